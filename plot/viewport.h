@@ -1,0 +1,20 @@
+#pragma once
+
+class QGraphicsView;
+
+// The viewport every view of the program draws through: an OpenGL widget with multisampling
+// where the machine has hardware OpenGL, the raster viewport with antialiasing elsewhere
+// (offscreen platforms and software renderers, on which OpenGL composition is slow or crashes).
+enum class ViewportKind
+{
+    Automatic,
+    Raster,
+    OpenGL
+};
+
+// Applies to views set up afterwards. The program keeps Automatic; tests and benchmarks ask
+// for one kind explicitly.
+void setViewportKind(ViewportKind kind);
+// The kind that installViewport gives now, with Automatic resolved.
+ViewportKind effectiveViewportKind();
+void installViewport(QGraphicsView* view);
