@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QGraphicsPathItem;
@@ -7,6 +8,16 @@ class QGraphicsScene;
 class QGraphicsView;
 class QGridLayout;
 class QPainterPath;
+class QPointF;
+
+// The jitter of the displayed values, shared by all plots for the whole process and written
+// only by Plot: the calls counted since the last draw (1 at start) and the value drawn.
+extern unsigned int jitterCounter;
+extern double jitterValue;
+
+// The displayed value without its jitter: the forecast and the running mean blended with the
+// mean's weight 3 / (seconds + 4), seconds counted from the last reset.
+double blendedValue(double forecast, double mean, double seconds);
 
 // One species' graph: accumulates the tracked particle's free paths, computes the value its
 // label shows and draws that value against time over a line at the forecast.
@@ -22,4 +33,22 @@ public:
     void setCurrentPath(double path, bool redraw);
     void registerCollision(double path, bool redraw);
     double displayedValue();
+
+private:
+    void addPoint();
+    static double plotJitter();
+    // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
+    // and the anchor's height at its top.
+    void placeSceneRect(const QPointF& anchor, double fraction);
+
+    double collisionCount = 0.0;
+    double pathSum = 0.0;
+    double currentPath = 0.0;
+    double forecast = 0.0;
+    QGraphicsView* plotView = nullptr;
+    QGraphicsScene* plotScene = nullptr;
+    QGridLayout* plotLayout = nullptr;
+    QGraphicsPathItem* curveItem = nullptr;
+    QPainterPath* curvePath = nullptr;
+    QElapsedTimer plotClock;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class QGraphicsView;
+class QString;
 
 // The viewport every view of the program draws through: an OpenGL widget with multisampling
 // where the machine has hardware OpenGL, the raster viewport with antialiasing elsewhere
@@ -18,3 +19,6 @@ void setViewportKind(ViewportKind kind);
 // The kind that installViewport gives now, with Automatic resolved.
 ViewportKind effectiveViewportKind();
 void installViewport(QGraphicsView* view);
+// The Automatic choice for a platform name and an OpenGL renderer string (empty when no
+// context could be made).
+ViewportKind viewportKindFor(const QString& platformName, const QString& renderer);

@@ -1,0 +1,144 @@
+#include "plot.h"
+
+#include "generator.h"
+#include "viewport.h"
+
+#include <QColor>
+#include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+
+unsigned int jitterCounter = 1;
+double jitterValue = 0.0;
+
+namespace {
+
+// One pixel wide whatever the scale of the graph, as the default pen of older toolkits was;
+// a pen of width 1 in graph units would be 50 pixels wide across a vertical step.
+QPen graphPen(const QColor& colour)
+{
+    QPen pen(colour);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
+
+double blendedValue(double forecast, double mean, double seconds)
+{
+    const double weight = 3.0 / (seconds + 4.0);
+    return (1.0 - weight) * forecast + weight * mean;
+}
+
+Plot::Plot(QWidget* parent) : QWidget(parent)
+{
+    plotScene = new QGraphicsScene(this);
+    plotScene->setBackgroundBrush(Qt::white);
+    plotScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+
+    plotView = new QGraphicsView(plotScene, this);
+    installViewport(plotView);
+    plotView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    plotLayout = new QGridLayout(this);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plotLayout->setSpacing(0);
+    plotLayout->addWidget(plotView);
+}
+
+Plot::~Plot()
+{
+    delete curvePath;
+}
+
+void Plot::reset(double newForecast)
+{
+    forecast = newForecast;
+    collisionCount = 0.0;
+    pathSum = 0.0;
+    currentPath = 0.0;
+
+    plotScene->clear();
+    delete curvePath;
+
+    // Seconds and nanometres to scene units, values growing upward.
+    const QTransform graph = QTransform().scale(50.0, -0.7);
+    const int baseline = (plotView->height() - 2) / 2;
+
+    QGraphicsLineItem* forecastLine =
+        plotScene->addLine(-10.0, forecast, 10000.0, forecast, graphPen(QColor(0, 0, 200)));
+    forecastLine->setTransform(graph);
+    forecastLine->setPos(0.0, baseline);
+
+    curveItem = new QGraphicsPathItem;
+    curveItem->setPen(graphPen(Qt::black));
+    curvePath = new QPainterPath;
+    curveItem->setPath(*curvePath);
+    curveItem->setTransform(graph);
+    curveItem->setPos(0.0, baseline);
+    plotScene->addItem(curveItem);
+
+    placeSceneRect(graph.map(QPointF(0.0, forecast)), 0.9);
+    plotClock.start();
+}
+
+void Plot::setCurrentPath(double path, bool redraw)
+{
+    currentPath = path;
+    if (redraw) {
+        addPoint();
+    }
+}
+
+void Plot::registerCollision(double path, bool redraw)
+{
+    currentPath = 0.0;
+    collisionCount += 1.0;
+    pathSum += path;
+    if (redraw) {
+        addPoint();
+    }
+}
+
+double Plot::displayedValue()
+{
+    // The unfinished current path counts as one more path.
+    const double mean = (pathSum + currentPath) / (collisionCount + 1.0);
+    const double seconds = plotClock.elapsed() / 1000.0;
+    return blendedValue(forecast, mean, seconds) + plotJitter();
+}
+
+void Plot::addPoint()
+{
+    const qint64 milliseconds = plotClock.elapsed();
+    const double value = displayedValue();
+    curvePath->lineTo(milliseconds / 1000.0, value);
+    curveItem->setPath(*curvePath);
+
+    const QPointF newest(curvePath->currentPosition().x(), forecast);
+    placeSceneRect(curveItem->transform().map(newest), 0.8);
+}
+
+double Plot::plotJitter()
+{
+    if (jitterCounter % 1000 != 0) {
+        ++jitterCounter;
+        return jitterValue;
+    }
+    jitterCounter = 1;
+    jitterValue = randomInteger() % 3 - 1;
+    return jitterValue;
+}
+
+void Plot::placeSceneRect(const QPointF& anchor, double fraction)
+{
+    // The view's size less its frame.
+    const int width = plotView->width() - 2;
+    const int height = plotView->height() - 2;
+    plotScene->setSceneRect(anchor.x() - fraction * width, anchor.y(), width, height);
+}

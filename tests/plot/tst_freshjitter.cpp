@@ -1,0 +1,53 @@
+#include "generator.h"
+#include "plot.h"
+
+#include <QtTest>
+
+// The jitter state lives for the whole process: this must be the first use of it.
+class FreshJitterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jitterIsDrawnEveryThousandCalls();
+};
+
+void FreshJitterTest::jitterIsDrawnEveryThousandCalls()
+{
+    QCOMPARE(jitterCounter, 1u);
+    QCOMPARE(jitterValue, 0.0);
+
+    // A seed whose first jitter is not 0, so a jitter stuck at 0 shows.
+    unsigned int seed = 1;
+    for (;; ++seed) {
+        seedRandomInteger(seed);
+        if (randomInteger() % 3 != 1) {
+            break;
+        }
+    }
+    seedRandomInteger(seed);
+    const double firstDraw = randomInteger() % 3 - 1;
+    const double secondDraw = randomInteger() % 3 - 1;
+    seedRandomInteger(seed);
+
+    // With forecast 0 and no paths the displayed value is the jitter alone. The two plots
+    // share one count.
+    Plot red(nullptr);
+    Plot blue(nullptr);
+    red.reset(0.0);
+    blue.reset(0.0);
+    Plot* plots[] = {&red, &blue};
+
+    for (int call = 1; call <= 999; ++call) {
+        QCOMPARE(plots[call % 2]->displayedValue(), 0.0);
+    }
+    QCOMPARE(plots[0]->displayedValue(), firstDraw);
+    for (int call = 1001; call <= 1999; ++call) {
+        QCOMPARE(plots[call % 2]->displayedValue(), firstDraw);
+    }
+    QCOMPARE(plots[0]->displayedValue(), secondDraw);
+    QCOMPARE(jitterCounter, 1u);
+}
+
+QTEST_MAIN(FreshJitterTest)
+#include "tst_freshjitter.moc"
