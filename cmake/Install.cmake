@@ -1,0 +1,62 @@
+# Installation and the Debian package. On Linux each program of the project lives with the
+# theory document in a directory of its own (its Theory button looks beside the
+# executable), a relative symlink in bin starts it, and a desktop entry with the emblem as
+# its icon puts the demonstration in the desktop's application menu.
+include(GNUInstallDirs)
+
+set(MFP_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_LIBEXECDIR}/mean-free-path)
+
+# Installs a program of the project into the program directory with a command in bin.
+# The link is relative, so it holds under any prefix and inside DESTDIR or a package;
+# the program still finds its files, since Qt resolves its own directory through
+# /proc/self/exe.
+function(mfp_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${MFP_INSTALL_PROGRAMDIR})
+  # Both folders lie under the one prefix, whichever it is.
+  file(RELATIVE_PATH to_program /prefix/${CMAKE_INSTALL_BINDIR}
+       /prefix/${MFP_INSTALL_PROGRAMDIR}/${target})
+  set(link ${PROJECT_BINARY_DIR}/install-links/${target})
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install-links)
+  file(CREATE_LINK ${to_program} ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+foreach(program mean-free-path mean-free-path-lab)
+  if(TARGET ${program})
+    mfp_install_program(${program})
+  endif()
+endforeach()
+
+install(FILES ${MFP_THEORY_PDF} DESTINATION ${MFP_INSTALL_PROGRAMDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/mean-free-path.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The emblem is 200 x 200, a size the hicolor theme has no folder for; pixmaps takes
+# any size.
+set(MFP_EMBLEM ${PROJECT_SOURCE_DIR}/resources/images/kest.png)
+if(EXISTS ${MFP_EMBLEM})
+  install(FILES ${MFP_EMBLEM} DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps
+          RENAME mean-free-path.png)
+endif()
+
+# cpack, like cmake --install, packs what was built and builds nothing itself; without
+# this, its preinstall step walks every target of the tree first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mean-free-path)
+set(CPACK_PACKAGE_VENDOR "Mean free path developers")
+set(CPACK_PACKAGE_CONTACT "Mean free path developers <developers@example.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Red and blue hard discs collide in a box; one tracked disc of each species draws its
+trajectory, and a live graph of its free path settles at the kinetic-theory forecast.
+The program and its theory document are in Russian.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# dpkg-shlibdeps finds the linked Qt libraries but not the platform plugins, which are
+# loaded at run time; some releases ship the xcb one in qt6-qpa-plugins.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, evince | pdf-viewer, fonts-dejavu-core, libgl1-mesa-dri")
+include(CPack)
