@@ -1,0 +1,74 @@
+#include "constants.h"
+#include "demonstration.h"
+#include "viewport.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void waitForPaint(const PaintCounter& counter)
+{
+    const int before = counter.paints;
+    while (counter.paints == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+// One frame of the running demonstration: the step and the repaint of the box's view, through
+// the event loop as the timer drives it. Argument 0 is the raster viewport, 1 OpenGL.
+static void frame(benchmark::State& state)
+{
+    setViewportKind(state.range(0) == 0 ? ViewportKind::Raster : ViewportKind::OpenGL);
+    Demonstration dialog(nullptr);
+    if (!QTest::qWaitForWindowExposed(&dialog)) {
+        state.SkipWithError("the dialog was never exposed");
+        return;
+    }
+    auto* view = dialog.findChild<QGraphicsView*>("view");
+    PaintCounter counter;
+    view->viewport()->installEventFilter(&counter);
+    dialog.findChild<QPushButton*>("btn_start")->click();
+    dialog.findChild<QPushButton*>("btn_stop")->click();
+    view->viewport()->update();
+    waitForPaint(counter);
+
+    const double frameTime = 17 * timeScale / 1000;
+    for (auto _ : state) {
+        dialog.advanceBy(frameTime);
+        waitForPaint(counter);
+    }
+    state.counters["discs"] = dialog.runParticleCount();
+}
+BENCHMARK(frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

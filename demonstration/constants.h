@@ -1,0 +1,15 @@
+#pragma once
+
+// Physical constants (SI), the frame settings and the constants derived from them. Fixed for the
+// whole process.
+
+constexpr double boltzmannConstant = 1.380648813e-23; // J/K
+constexpr double atomicMassUnit = 1.66053878283e-27;  // kg
+constexpr double nanometre = 1e-9;                    // m
+
+constexpr double metresToNanometres = 1 / nanometre;
+// Seconds of simulated time per second of wall time.
+constexpr double timeScale = 4 * nanometre;
+
+constexpr int framesPerSecond = 60;
+constexpr int framesPerRedraw = 1;

@@ -1,0 +1,204 @@
+#include "demonstration.h"
+
+#include "constants.h"
+#include "demonstrationform.h"
+#include "particle.h"
+#include "pathlabel.h"
+#include "plot.h"
+#include "runsetup.h"
+#include "runstate.h"
+#include "timestep.h"
+#include "viewport.h"
+
+#include <QDebug>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPainterPath>
+#include <QPen>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <cmath>
+#include <ctime>
+
+Demonstration::Demonstration(QWidget* parent)
+    : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
+      timer(nullptr), scene(nullptr), trajectoryFirst(nullptr), trajectorySecond(nullptr),
+      trajectoryPathFirst(nullptr), trajectoryPathSecond(nullptr), boxWidth(0), boxHeight(0),
+      timerInterval(0)
+{
+    ui->setupForm(this);
+
+    scene = new QGraphicsScene(this);
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    installViewport(ui->view);
+    ui->view->setScene(scene);
+
+    timer = new QTimer;
+    timerInterval = static_cast<int>(std::ceil(1000.0 / (framesPerSecond * framesPerRedraw)));
+    connect(timer, &QTimer::timeout, this, &Demonstration::advanceDemonstarion);
+
+    showFullScreen();
+}
+
+Demonstration::~Demonstration()
+{
+    timer->stop();
+    delete timer;
+    clearRun();
+    delete ui;
+}
+
+void Demonstration::on_btn_menu_clicked()
+{
+    close();
+}
+
+void Demonstration::on_btn_start_clicked()
+{
+    clearRun();
+    trackingFirst = false;
+    trackingSecond = false;
+
+    const Box box = boxForView(ui->view->width(), ui->view->height());
+    boxWidth = box.width;
+    boxHeight = box.height;
+    ui->view->setSceneRect(0, 0, boxWidth, boxHeight);
+
+    RunParameters parameters;
+    parameters.temperature = ui->temperature->value();
+    parameters.massFirst = ui->mass_type_1->value();
+    parameters.radiusFirst = ui->radius_type_1->value();
+    parameters.countFirst = ui->num_particles_type_1->value();
+    parameters.massSecond = ui->mass_type_2->value();
+    parameters.radiusSecond = ui->radius_type_2->value();
+    parameters.countSecond = ui->num_particles_type_2->value();
+    particleCount = parameters.countFirst + parameters.countSecond;
+    particles = new Particle[particleCount];
+
+    // QDebug drops a message's trailing space unless it is written as text of its own.
+    qDebug().nospace() << speedScale(parameters.temperature, parameters.massFirst) << ' ';
+    setUpParticles(particles, parameters, box, static_cast<unsigned int>(std::time(nullptr)));
+    for (int i = 0; i < particleCount; ++i)
+        scene->addItem(&particles[i]);
+
+    const TrackedIndices tracked = trackedIndices(parameters);
+    if (tracked.first >= 0) {
+        trackingFirst = true;
+        trackedFirst = tracked.first;
+        const Particle& particle = particles[trackedFirst];
+        lastCollisionFirst = QPointF(particle.x, particle.y);
+        trajectoryFirst = startTrajectory(trajectoryPathFirst, particle, trackedColourFirst);
+    }
+    if (tracked.second >= 0) {
+        trackingSecond = true;
+        trackedSecond = tracked.second;
+        const Particle& particle = particles[trackedSecond];
+        lastCollisionSecond = QPointF(particle.x, particle.y);
+        trajectorySecond = startTrajectory(trajectoryPathSecond, particle, trackedColourSecond);
+    }
+
+    const Forecasts forecasts = computeForecasts(parameters, box);
+    forecastFirst = forecasts.first;
+    forecastSecond = forecasts.second;
+    ui->expectancy_first->setText(pathLabelText(forecastFirst));
+    ui->expectancy_second->setText(pathLabelText(forecastSecond));
+    ui->plot_first->reset(forecastFirst);
+    ui->plot_second->reset(forecastSecond);
+
+    frameCounter = 0;
+    stepClock.start();
+    timer->start(timerInterval);
+}
+
+void Demonstration::on_btn_stop_clicked()
+{
+    timer->stop();
+}
+
+void Demonstration::advanceDemonstarion()
+{
+    advanceBy(stepClock.restart() * timeScale / 1000);
+}
+
+void Demonstration::advanceBy(double dt)
+{
+    if (!particles)
+        return;
+    ++frameCounter;
+    const bool redrawStep = frameCounter % static_cast<unsigned int>(framesPerRedraw) == 0;
+    if (redrawStep)
+        frameCounter = 0;
+
+    const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
+                                 trackingSecond ? trackedSecond : -1};
+    const StepCollisions collided =
+        advanceParticles(particles, particleCount, Box{boxWidth, boxHeight}, dt, tracked);
+    if (redrawStep) {
+        for (int i = 0; i < particleCount; ++i) {
+            Particle& p = particles[i];
+            p.setRect(p.x, p.y, p.width, p.height);
+        }
+    }
+
+    if (trackingFirst)
+        reportFreePath(particles[trackedFirst], collided.first, redrawStep, lastCollisionFirst,
+                       ui->plot_first, trajectoryPathFirst, trajectoryFirst,
+                       ui->free_path_length_first);
+    if (trackingSecond)
+        reportFreePath(particles[trackedSecond], collided.second, redrawStep, lastCollisionSecond,
+                       ui->plot_second, trajectoryPathSecond, trajectorySecond,
+                       ui->free_path_length_second);
+}
+
+void Demonstration::clearRun()
+{
+    const auto removeTrajectory = [this](QPainterPath*& path, QGraphicsPathItem*& item) {
+        delete path;
+        path = nullptr;
+        if (item) {
+            scene->removeItem(item);
+            delete item;
+            item = nullptr;
+        }
+    };
+    removeTrajectory(trajectoryPathFirst, trajectoryFirst);
+    removeTrajectory(trajectoryPathSecond, trajectorySecond);
+
+    if (particles) {
+        for (int i = 0; i < particleCount; ++i)
+            scene->removeItem(&particles[i]);
+        delete[] particles;
+        particles = nullptr;
+    }
+}
+
+QGraphicsPathItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,
+                                                  QRgb colour)
+{
+    path = new QPainterPath(QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
+    auto* item = new QGraphicsPathItem;
+    item->setPen(QPen(QBrush(QColor::fromRgba(colour)), 0));
+    scene->addItem(item);
+    return item;
+}
+
+void Demonstration::reportFreePath(const Particle& tracked, bool collided, bool redraw,
+                                   QPointF& lastCollision, Plot* plot, QPainterPath* path,
+                                   QGraphicsPathItem* trajectory, QLabel* label)
+{
+    const double length = freePath(lastCollision, tracked);
+    if (collided) {
+        lastCollision = QPointF(tracked.x, tracked.y);
+        plot->registerCollision(length, redraw);
+    } else {
+        plot->setCurrentPath(length, redraw);
+    }
+    if (redraw) {
+        path->lineTo(tracked.x + tracked.radius, tracked.y + tracked.radius);
+        trajectory->setPath(*path);
+        label->setText(pathLabelText(plot->displayedValue()));
+    }
+}

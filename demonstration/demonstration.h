@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointF>
+
+class DemonstrationForm;
+class Particle;
+class Plot;
+class QGraphicsPathItem;
+class QGraphicsScene;
+class QLabel;
+class QPainterPath;
+class QTimer;
+
+// The simulation window: owns the current run and wires the run set-up and the time step to
+// its timer, its scene and the form's graphs and labels.
+class Demonstration : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Demonstration(QWidget* parent);
+    ~Demonstration() override;
+
+    // One step of dt seconds of simulated time, as a timer tick runs it after measuring dt.
+    void advanceBy(double dt);
+    // The discs of the current run; null before the first Start.
+    const Particle* runParticles() const { return particles; }
+    int runParticleCount() const { return particleCount; }
+
+private slots:
+    void on_btn_menu_clicked();
+    void on_btn_start_clicked();
+    void on_btn_stop_clicked();
+
+public slots:
+    void advanceDemonstarion();
+
+private:
+    void clearRun();
+    QGraphicsPathItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
+    void reportFreePath(const Particle& tracked, bool collided, bool redraw, QPointF& lastCollision,
+                        Plot* plot, QPainterPath* path, QGraphicsPathItem* trajectory,
+                        QLabel* label);
+
+    DemonstrationForm* ui;
+    Particle* particles;
+    int particleCount;
+    QTimer* timer;
+    QElapsedTimer stepClock;
+    QGraphicsScene* scene;
+    QGraphicsPathItem* trajectoryFirst;
+    QGraphicsPathItem* trajectorySecond;
+    QPainterPath* trajectoryPathFirst;
+    QPainterPath* trajectoryPathSecond;
+    int boxWidth;
+    int boxHeight;
+    int timerInterval;
+    QPointF lastCollisionFirst;
+    QPointF lastCollisionSecond;
+};

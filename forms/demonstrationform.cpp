@@ -1,0 +1,301 @@
+#include "demonstrationform.h"
+
+#include "formparts.h"
+
+#include "plot.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFormLayout>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int noLimit = 16777215;
+
+// The one font of the form's texts.
+QFont demonstrationFont()
+{
+    return formFont(17);
+}
+
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& styleSheet)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    box->setMaximumSize(QSize(noLimit, noLimit));
+    box->setFont(demonstrationFont());
+    box->setStyleSheet(styleSheet);
+    return box;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name)
+{
+    QLabel* label = createLabel(parent, name);
+    label->setFont(demonstrationFont());
+    return label;
+}
+
+// A forecast or value label, which keeps its width whatever it shows.
+QLabel* makeValueLabel(QWidget* parent, const char* name)
+{
+    QLabel* label = makeLabel(parent, name);
+    label->setMinimumSize(QSize(60, 0));
+    label->setMaximumSize(QSize(60, noLimit));
+    return label;
+}
+
+QSpinBox* makeSpinBox(QWidget* parent, const char* name, int minimum, int maximum, int step,
+                      int value)
+{
+    auto* spinBox = new QSpinBox(parent);
+    spinBox->setObjectName(name);
+    spinBox->setFont(demonstrationFont());
+    spinBox->setMinimum(minimum);
+    spinBox->setMaximum(maximum);
+    spinBox->setSingleStep(step);
+    spinBox->setValue(value);
+    return spinBox;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, int maximumWidth)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setMinimumSize(QSize(0, 35));
+    button->setMaximumSize(QSize(maximumWidth, noLimit));
+    button->setFont(demonstrationFont());
+    return button;
+}
+
+QGroupBox* makeResultBox(QWidget* parent, const char* name, const QString& styleSheet)
+{
+    QGroupBox* box = makeGroupBox(parent, name, styleSheet);
+    setFormSizePolicy(box, QSizePolicy::Expanding, QSizePolicy::Preferred);
+    box->setMaximumSize(QSize(noLimit, 202));
+    return box;
+}
+
+QLabel* makeCaption(QWidget* parent, const char* name)
+{
+    QLabel* label = makeLabel(parent, name);
+    label->setStyleSheet(QString());
+    return label;
+}
+
+Plot* makePlot(QWidget* parent, const char* name)
+{
+    auto* plot = new Plot(parent);
+    plot->setObjectName(name);
+    setFormSizePolicy(plot, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    plot->setMinimumSize(QSize(0, 130));
+    plot->setMaximumSize(QSize(noLimit, 130));
+    return plot;
+}
+
+QSpacerItem* makeCaptionSpacer()
+{
+    return new QSpacerItem(1, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+} // namespace
+
+void DemonstrationForm::setupForm(QDialog* dialog)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName("Demonstration");
+    dialog->resize(958, 700);
+
+    gridLayout_3 = new QGridLayout(dialog);
+    gridLayout_3->setObjectName("gridLayout_3");
+    view = new QGraphicsView(dialog);
+    view->setObjectName("view");
+    view->setFrameShape(QFrame::StyledPanel);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setInteractive(false);
+    view->setRenderHints(QPainter::Antialiasing);
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view->setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                               QGraphicsView::DontAdjustForAntialiasing);
+    gridLayout_3->addWidget(view, 0, 1, 1, 2);
+
+    widget1 = new QWidget(dialog);
+    widget1->setObjectName("widget1");
+    widget1->setMinimumSize(QSize(300, 0));
+    widget1->setMaximumSize(QSize(300, noLimit));
+    verticalLayout = new QVBoxLayout(widget1);
+    verticalLayout->setSpacing(3);
+    verticalLayout->setObjectName("verticalLayout");
+    verticalLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    verticalLayout->setContentsMargins(10, 10, 10, -1);
+
+    groupBox_2 = new QGroupBox(widget1);
+    groupBox_2->setObjectName("groupBox_2");
+    groupBox_2->setMinimumSize(QSize(240, 0));
+    groupBox_2->setMaximumSize(QSize(noLimit, noLimit));
+    groupBox_2->setFont(demonstrationFont());
+    formLayout_4 = new QFormLayout(groupBox_2);
+    formLayout_4->setObjectName("formLayout_4");
+    formLayout_4->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    label_4 = createLabel(groupBox_2, "label_4");
+    formLayout_4->setWidget(0, QFormLayout::LabelRole, label_4);
+    temperature = new QSpinBox(groupBox_2);
+    temperature->setObjectName("temperature");
+    temperature->setMinimum(1);
+    temperature->setMaximum(3000);
+    temperature->setSingleStep(10);
+    temperature->setValue(1273);
+    formLayout_4->setWidget(0, QFormLayout::FieldRole, temperature);
+    verticalLayout->addWidget(groupBox_2);
+
+    groupBox = makeGroupBox(widget1, "groupBox", "QGroupBox { color: red }");
+    formLayout_3 = new QFormLayout(groupBox);
+    formLayout_3->setObjectName("formLayout_3");
+    label_2 = makeLabel(groupBox, "label_2");
+    formLayout_3->setWidget(1, QFormLayout::LabelRole, label_2);
+    mass_type_1 = makeSpinBox(groupBox, "mass_type_1", 1, 99, 1, 2);
+    formLayout_3->setWidget(1, QFormLayout::FieldRole, mass_type_1);
+    label_3 = makeLabel(groupBox, "label_3");
+    formLayout_3->setWidget(2, QFormLayout::LabelRole, label_3);
+    radius_type_1 = makeSpinBox(groupBox, "radius_type_1", 2, 10, 1, 3);
+    formLayout_3->setWidget(2, QFormLayout::FieldRole, radius_type_1);
+    label = makeLabel(groupBox, "label");
+    formLayout_3->setWidget(0, QFormLayout::LabelRole, label);
+    num_particles_type_1 = makeSpinBox(groupBox, "num_particles_type_1", 100, 500, 10, 350);
+    num_particles_type_1->setMinimumSize(QSize(90, 0));
+    num_particles_type_1->setWrapping(false);
+    num_particles_type_1->setFrame(true);
+    formLayout_3->setWidget(0, QFormLayout::FieldRole, num_particles_type_1);
+    verticalLayout->addWidget(groupBox);
+
+    groupBox_3 = makeGroupBox(widget1, "groupBox_3", "QGroupBox { color: blue }");
+    formLayout = new QFormLayout(groupBox_3);
+    formLayout->setObjectName("formLayout");
+    label_6 = makeLabel(groupBox_3, "label_6");
+    formLayout->setWidget(1, QFormLayout::LabelRole, label_6);
+    mass_type_2 = makeSpinBox(groupBox_3, "mass_type_2", 1, 99, 1, 2);
+    formLayout->setWidget(1, QFormLayout::FieldRole, mass_type_2);
+    label_5 = makeLabel(groupBox_3, "label_5");
+    formLayout->setWidget(2, QFormLayout::LabelRole, label_5);
+    radius_type_2 = makeSpinBox(groupBox_3, "radius_type_2", 2, 10, 1, 2);
+    formLayout->setWidget(2, QFormLayout::FieldRole, radius_type_2);
+    label_7 = makeLabel(groupBox_3, "label_7");
+    formLayout->setWidget(0, QFormLayout::LabelRole, label_7);
+    num_particles_type_2 = makeSpinBox(groupBox_3, "num_particles_type_2", 100, 500, 10, 350);
+    formLayout->setWidget(0, QFormLayout::FieldRole, num_particles_type_2);
+    verticalLayout->addWidget(groupBox_3);
+
+    gap_spacer = new QSpacerItem(20, 25, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalLayout->addItem(gap_spacer);
+
+    widget = new QWidget(widget1);
+    widget->setObjectName("widget");
+    gridLayout = new QGridLayout(widget);
+    gridLayout->setObjectName("gridLayout");
+    btn_start = makeButton(widget, "btn_start", 81);
+    gridLayout->addWidget(btn_start, 0, 0, 1, 1);
+    btn_stop = makeButton(widget, "btn_stop", 82);
+    gridLayout->addWidget(btn_stop, 0, 1, 1, 1);
+    btn_menu = makeButton(widget, "btn_menu", 81);
+    gridLayout->addWidget(btn_menu, 0, 2, 1, 1);
+    verticalLayout->addWidget(widget);
+
+    bottom_spacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalLayout->addItem(bottom_spacer);
+    gridLayout_3->addWidget(widget1, 0, 3, 1, 1);
+
+    widget_2 = new QWidget(dialog);
+    widget_2->setObjectName("widget_2");
+    gridLayout_3->addWidget(widget_2, 2, 1, 1, 2);
+
+    widget_3 = new QWidget(dialog);
+    widget_3->setObjectName("widget_3");
+    horizontalLayout = new QHBoxLayout(widget_3);
+    horizontalLayout->setObjectName("horizontalLayout");
+
+    groupBox_5 = makeResultBox(widget_3, "groupBox_5", "QGroupBox { color: red }");
+    gridLayout_5 = new QGridLayout(groupBox_5);
+    gridLayout_5->setObjectName("gridLayout_5");
+    label_8 = makeCaption(groupBox_5, "label_8");
+    gridLayout_5->addWidget(label_8, 0, 0, 1, 1);
+    expectancy_first = makeValueLabel(groupBox_5, "expectancy_first");
+    gridLayout_5->addWidget(expectancy_first, 0, 1, 1, 1);
+    plot_first = makePlot(groupBox_5, "plot_first");
+    gridLayout_5->addWidget(plot_first, 2, 0, 1, 5);
+    label_9 = makeCaption(groupBox_5, "label_9");
+    gridLayout_5->addWidget(label_9, 0, 3, 1, 1);
+    free_path_length_first = makeValueLabel(groupBox_5, "free_path_length_first");
+    gridLayout_5->addWidget(free_path_length_first, 0, 4, 1, 1);
+    spacer_first = makeCaptionSpacer();
+    gridLayout_5->addItem(spacer_first, 0, 2, 1, 1);
+    horizontalLayout->addWidget(groupBox_5);
+
+    groupBox_6 = makeResultBox(widget_3, "groupBox_6", "QGroupBox { color: blue }");
+    gridLayout_4 = new QGridLayout(groupBox_6);
+    gridLayout_4->setObjectName("gridLayout_4");
+    label_11 = makeCaption(groupBox_6, "label_11");
+    gridLayout_4->addWidget(label_11, 0, 0, 1, 1);
+    expectancy_second = makeValueLabel(groupBox_6, "expectancy_second");
+    gridLayout_4->addWidget(expectancy_second, 0, 1, 1, 1);
+    label_13 = makeCaption(groupBox_6, "label_13");
+    gridLayout_4->addWidget(label_13, 0, 3, 1, 1);
+    free_path_length_second = makeValueLabel(groupBox_6, "free_path_length_second");
+    gridLayout_4->addWidget(free_path_length_second, 0, 4, 1, 1);
+    plot_second = makePlot(groupBox_6, "plot_second");
+    gridLayout_4->addWidget(plot_second, 2, 0, 1, 5);
+    spacer_second = makeCaptionSpacer();
+    gridLayout_4->addItem(spacer_second, 0, 2, 1, 1);
+    horizontalLayout->addWidget(groupBox_6);
+
+    gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
+
+    retranslateForm(dialog);
+    QMetaObject::connectSlotsByName(dialog);
+}
+
+void DemonstrationForm::retranslateForm(QDialog* dialog)
+{
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("Demonstration", text);
+    };
+    dialog->setWindowTitle(tr("Dialog"));
+    groupBox_2->setTitle(tr("Параметры среды:"));
+    label_4->setText(tr("Температура:"));
+    temperature->setSuffix(tr(" К"));
+    groupBox->setTitle(tr("Красные частицы:"));
+    label_2->setText(tr("Масса:"));
+    mass_type_1->setSuffix(tr(" а.е.м."));
+    label_3->setText(tr("Радиус:"));
+    radius_type_1->setSuffix(tr(" нм"));
+    label->setText(tr("Количество:"));
+    groupBox_3->setTitle(tr("Синие частицы:"));
+    label_6->setText(tr("Масса:"));
+    mass_type_2->setSuffix(tr(" а.е.м."));
+    label_5->setText(tr("Радиус:"));
+    radius_type_2->setSuffix(tr(" нм"));
+    label_7->setText(tr("Количество:"));
+    btn_start->setText(tr("Старт"));
+    btn_stop->setText(tr("Стоп"));
+    btn_menu->setText(tr("Меню"));
+    groupBox_5->setTitle(tr("Длина пробега (нм):"));
+    label_8->setText(tr("Прогноз:"));
+    expectancy_first->setText(tr("0"));
+    label_9->setText(tr("Значение:"));
+    free_path_length_first->setText(tr("0"));
+    groupBox_6->setTitle(tr("Длина пробега (нм):"));
+    label_11->setText(tr("Прогноз:"));
+    expectancy_second->setText(tr("0"));
+    label_13->setText(tr("Значение:"));
+    free_path_length_second->setText(tr("0"));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+class Plot;
+class QDialog;
+class QFormLayout;
+class QGraphicsView;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QSpinBox;
+class QVBoxLayout;
+class QWidget;
+
+// The widget tree of the Demonstration dialog: the view of the box, the parameter panel with the
+// run buttons and, below, each species' forecast, value and graph. The record owns nothing; the
+// widgets belong to the dialog, the spacers to their layouts.
+class DemonstrationForm
+{
+public:
+    void setupForm(QDialog* dialog);
+    void retranslateForm(QDialog* dialog);
+
+    QGridLayout* gridLayout_3;
+    QGraphicsView* view;
+    QWidget* widget1;
+    QVBoxLayout* verticalLayout;
+    QGroupBox* groupBox_2;
+    QFormLayout* formLayout_4;
+    QLabel* label_4;
+    QSpinBox* temperature;
+    QGroupBox* groupBox;
+    QFormLayout* formLayout_3;
+    QLabel* label_2;
+    QSpinBox* mass_type_1;
+    QLabel* label_3;
+    QSpinBox* radius_type_1;
+    QLabel* label;
+    QSpinBox* num_particles_type_1;
+    QGroupBox* groupBox_3;
+    QFormLayout* formLayout;
+    QLabel* label_6;
+    QSpinBox* mass_type_2;
+    QLabel* label_5;
+    QSpinBox* radius_type_2;
+    QLabel* label_7;
+    QSpinBox* num_particles_type_2;
+    QSpacerItem* gap_spacer;
+    QWidget* widget;
+    QGridLayout* gridLayout;
+    QPushButton* btn_start;
+    QPushButton* btn_stop;
+    QPushButton* btn_menu;
+    QSpacerItem* bottom_spacer;
+    QWidget* widget_2;
+    QWidget* widget_3;
+    QHBoxLayout* horizontalLayout;
+    QGroupBox* groupBox_5;
+    QGridLayout* gridLayout_5;
+    QLabel* label_8;
+    QLabel* expectancy_first;
+    Plot* plot_first;
+    QLabel* label_9;
+    QLabel* free_path_length_first;
+    QSpacerItem* spacer_first;
+    QGroupBox* groupBox_6;
+    QGridLayout* gridLayout_4;
+    QLabel* label_11;
+    QLabel* expectancy_second;
+    QLabel* label_13;
+    QLabel* free_path_length_second;
+    Plot* plot_second;
+    QSpacerItem* spacer_second;
+};

@@ -1,0 +1,124 @@
+#include "mainwindowform.h"
+
+#include "credits.h"
+#include "formparts.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+void MainWindowForm::setupForm(QMainWindow* window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QString::fromUtf8("MainWindow"));
+    window->resize(950, 495);
+    setFormSizePolicy(window, QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    const QFont fontA = formFont(16, QFont::Normal);
+    const QFont fontB = formFont(21, QFont::Bold);
+    const QFont fontC = formFont(18);
+    const QFont fontD = formFont(22, QFont::Normal);
+    const QFont fontE = formFont(17);
+    const QFont fontF = formFont(19);
+
+    centralWidget = new QWidget(window);
+    centralWidget->setObjectName(QString::fromUtf8("centralWidget"));
+    setFormSizePolicy(centralWidget, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    horizontalLayout = new QHBoxLayout(centralWidget);
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setContentsMargins(11, 11, 11, 11);
+    horizontalLayout->setObjectName(QString::fromUtf8("horizontalLayout"));
+
+    verticalLayout_3 = createColumn("verticalLayout_3");
+    label = createEmblemLabel(centralWidget, "label", ":/images/kest.png",
+                              Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    verticalLayout_3->addWidget(label);
+    label_4 = createInstitutionLabel(centralWidget, "label_4", fontA);
+    verticalLayout_3->addWidget(label_4);
+    verticalSpacer = createVerticalGap();
+    verticalLayout_3->addItem(verticalSpacer);
+    horizontalLayout->addLayout(verticalLayout_3);
+
+    verticalLayout_4 = createColumn("verticalLayout_4");
+    label_3 = createUniversityLabel(centralWidget, fontB);
+    verticalLayout_4->addWidget(label_3);
+    label_6 = createWrappedLabel(centralWidget, "label_6", fontC, 3);
+    verticalLayout_4->addWidget(label_6);
+    label_7 = createWrappedLabel(centralWidget, "label_7", fontC, 3);
+    verticalLayout_4->addWidget(label_7);
+    label_8 = createWrappedLabel(centralWidget, "label_8", fontD, 15);
+    verticalLayout_4->addWidget(label_8);
+    verticalSpacer_2 = createVerticalGap();
+    verticalLayout_4->addItem(verticalSpacer_2);
+
+    horizontalLayout_2 = createRow("horizontalLayout_2");
+    horizontalSpacer = createHorizontalGap();
+    horizontalLayout_2->addItem(horizontalSpacer);
+    verticalLayout_6 = createColumn("verticalLayout_6");
+    // The Exit button keeps the class's size policy and takes the larger font.
+    const auto addMenuButton = [&](const char* name, bool ownPolicy, const QFont& font) {
+        QPushButton* button = createButton(centralWidget, name);
+        if (ownPolicy)
+            setFormSizePolicy(button, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        button->setMinimumSize(QSize(300, 40));
+        button->setFont(font);
+        verticalLayout_6->addWidget(button);
+        return button;
+    };
+    btn_demonstration = addMenuButton("btn_demonstration", true, fontE);
+    btn_theory = addMenuButton("btn_theory", true, fontE);
+    btn_about = addMenuButton("btn_about", true, fontE);
+    btn_exit = addMenuButton("btn_exit", false, fontC);
+    horizontalLayout_2->addLayout(verticalLayout_6);
+    horizontalSpacer_2 = createHorizontalGap();
+    horizontalLayout_2->addItem(horizontalSpacer_2);
+    verticalLayout_4->addLayout(horizontalLayout_2);
+
+    verticalSpacer_3 = createVerticalGap();
+    verticalLayout_4->addItem(verticalSpacer_3);
+    label_9 = createCentredLabel(centralWidget, "label_9", fontF);
+    verticalLayout_4->addWidget(label_9);
+    horizontalLayout->addLayout(verticalLayout_4);
+
+    verticalLayout_5 = createColumn("verticalLayout_5");
+    label_2 = createEmblemLabel(centralWidget, "label_2", ":/images/phys.png",
+                                Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    label_2->setAutoFillBackground(false);
+    verticalLayout_5->addWidget(label_2);
+    label_5 = createInstitutionLabel(centralWidget, "label_5", fontA);
+    verticalLayout_5->addWidget(label_5);
+    verticalSpacer_4 = createVerticalGap();
+    verticalLayout_5->addItem(verticalSpacer_4);
+    horizontalLayout->addLayout(verticalLayout_5);
+
+    window->setCentralWidget(centralWidget);
+
+    retranslateForm(window);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void MainWindowForm::retranslateForm(QMainWindow* window)
+{
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("MainWindow", text, nullptr);
+    };
+    window->setWindowTitle(tr("Длина свободного пробега"));
+    label->setText(QString());
+    label_4->setText(tr(credits::firstInstitution));
+    label_3->setText(tr(credits::university));
+    label_6->setText(tr("Компьютерная демонстрация по курсу лекций"));
+    label_7->setText(tr("Статистическая физика"));
+    label_8->setText(tr("Вычисление длины свободного пробега молекулы"));
+    btn_demonstration->setText(tr("Демонстрация"));
+    btn_theory->setText(tr("Теоретические основы"));
+    btn_about->setText(tr("Об авторах"));
+    btn_exit->setText(tr("Выход"));
+    label_9->setText(tr("2011"));
+    label_2->setText(QString());
+    label_5->setText(tr(credits::secondInstitution));
+}

@@ -1,0 +1,231 @@
+#include "demonstration.h"
+#include "particle.h"
+#include "runstate.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QStringList debugMessages;
+
+void collectDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        debugMessages << message;
+}
+
+// Forecasts of the form's initial values on a 1000 x 800 box; a forecast grows with the area
+// the discs share.
+constexpr double defaultForecastFirst = 73.4656;
+constexpr double defaultForecastSecond = 89.7913;
+
+QString cutLabel(double value)
+{
+    return QString::number(std::floor(value * 100) / 100);
+}
+
+} // namespace
+
+class DialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startBuildsTheRun();
+    void startLogsTheRedSpeedScale();
+    void startTwiceReplacesTheRun();
+    void stopBeforeStartChangesNothing();
+    void stopFreezesTheRun();
+    void stepGrowsTrajectoriesAndLabels();
+    void closingWhileRunningStopsTheSteps();
+
+private:
+    void clickStart();
+    QGraphicsScene* scene() const { return dialog->findChild<QGraphicsView*>("view")->scene(); }
+
+    std::unique_ptr<Demonstration> dialog;
+};
+
+void DialogTest::init()
+{
+    dialog = std::make_unique<Demonstration>(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+}
+
+void DialogTest::cleanup()
+{
+    dialog.reset();
+}
+
+void DialogTest::clickStart()
+{
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
+}
+
+void DialogTest::startBuildsTheRun()
+{
+    QCOMPARE(dialog->runParticles(), nullptr);
+    dialog->findChild<QSpinBox*>("num_particles_type_1")->setValue(300);
+    dialog->findChild<QSpinBox*>("num_particles_type_2")->setValue(400);
+    clickStart();
+
+    const QGraphicsView* view = dialog->findChild<QGraphicsView*>("view");
+    const int width = view->width() - 2;
+    const int height = view->height() - 2;
+    QCOMPARE(view->sceneRect(), QRectF(0, 0, width, height));
+
+    QCOMPARE(dialog->runParticleCount(), 700);
+    const Particle* discs = dialog->runParticles();
+    QVERIFY(discs);
+    for (int i = 0; i < 700; ++i) {
+        const Particle& p = discs[i];
+        QColor colour = i < 300 ? QColor(Qt::red) : QColor(Qt::blue);
+        if (i == 0)
+            colour = QColor(220, 0, 0);
+        if (i == 300)
+            colour = QColor(0, 0, 220);
+        QCOMPARE(p.brush().color(), colour);
+        QCOMPARE(p.pen().style(), Qt::NoPen);
+        QCOMPARE(p.scene(), scene());
+        QVERIFY(p.x >= 0 && p.x < width && p.y >= 0 && p.y < height);
+    }
+    QVERIFY(trackingFirst && trackingSecond);
+    QCOMPARE(trackedFirst, 0);
+    QCOMPARE(trackedSecond, 300);
+    QCOMPARE(frameCounter, 0u);
+
+    // Forecasts from the form's initial values on this view's box: the same discs on a larger
+    // area fly further in proportion.
+    const double area = double(width) * height / (1000.0 * 800.0);
+    dialog->findChild<QSpinBox*>("num_particles_type_1")->setValue(350);
+    dialog->findChild<QSpinBox*>("num_particles_type_2")->setValue(350);
+    clickStart();
+    QVERIFY(std::abs(forecastFirst - defaultForecastFirst * area) < 1e-3 * area);
+    QVERIFY(std::abs(forecastSecond - defaultForecastSecond * area) < 1e-3 * area);
+    QCOMPARE(dialog->findChild<QLabel*>("expectancy_first")->text(), cutLabel(forecastFirst));
+    QCOMPARE(dialog->findChild<QLabel*>("expectancy_second")->text(), cutLabel(forecastSecond));
+    // Value labels wait for the first step.
+    QCOMPARE(dialog->findChild<QLabel*>("free_path_length_first")->text(), QString("0"));
+
+    // Trajectories: one per species, above the discs, in the tracked colours, empty so far.
+    const QList<QGraphicsItem*> items = scene()->items(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 702);
+    for (int k : {700, 701}) {
+        auto* trajectory = qgraphicsitem_cast<QGraphicsPathItem*>(items[k]);
+        QVERIFY(trajectory);
+        QCOMPARE(trajectory->pen().widthF(), 0.0);
+        QCOMPARE(trajectory->pen().color(), k == 700 ? QColor(220, 0, 0) : QColor(0, 0, 220));
+        QVERIFY(trajectory->path().isEmpty());
+    }
+}
+
+void DialogTest::startLogsTheRedSpeedScale()
+{
+    debugMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebugMessages);
+    clickStart();
+    qInstallMessageHandler(previous);
+    // (1273 k / 2 u) to the power 1/4, with its trailing space.
+    QCOMPARE(debugMessages, QStringList{"47.9632 "});
+}
+
+void DialogTest::startTwiceReplacesTheRun()
+{
+    clickStart();
+    QTest::qWait(50);
+    clickStart();
+    QCOMPARE(dialog->runParticleCount(), 700);
+    QCOMPARE(scene()->items().size(), 702);
+    int trajectories = 0;
+    for (QGraphicsItem* item : scene()->items())
+        trajectories += qgraphicsitem_cast<QGraphicsPathItem*>(item) != nullptr;
+    QCOMPARE(trajectories, 2);
+}
+
+void DialogTest::stopBeforeStartChangesNothing()
+{
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_stop"), Qt::LeftButton);
+    QCOMPARE(dialog->runParticles(), nullptr);
+    QVERIFY(scene()->items().isEmpty());
+    clickStart();
+    QCOMPARE(dialog->runParticleCount(), 700);
+    QCOMPARE(scene()->items().size(), 702);
+}
+
+void DialogTest::stopFreezesTheRun()
+{
+    clickStart();
+    const Particle* discs = dialog->runParticles();
+    const QRectF placed = discs[5].rect();
+    QTRY_VERIFY(discs[5].rect() != placed);
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_stop"), Qt::LeftButton);
+    const double x = discs[5].x;
+    const QString value = dialog->findChild<QLabel*>("free_path_length_first")->text();
+    QTest::qWait(100);
+    QCOMPARE(discs[5].x, x);
+    QCOMPARE(dialog->findChild<QLabel*>("free_path_length_first")->text(), value);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_stop"), Qt::LeftButton);
+    QCOMPARE(discs[5].x, x);
+}
+
+void DialogTest::stepGrowsTrajectoriesAndLabels()
+{
+    clickStart();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_stop"), Qt::LeftButton);
+    const Particle* discs = dialog->runParticles();
+    const QList<QGraphicsItem*> items = scene()->items(Qt::AscendingOrder);
+    auto* red = qgraphicsitem_cast<QGraphicsPathItem*>(items[700]);
+    const QPointF startCentre(discs[0].x + discs[0].radius, discs[0].y + discs[0].radius);
+
+    for (int step = 1; step <= 3; ++step) {
+        dialog->advanceBy(1e-10);
+        // Start point plus one segment per step, ending at the tracked disc's centre.
+        QCOMPARE(red->path().elementCount(), step + 1);
+        QCOMPARE(red->path().currentPosition(),
+                 QPointF(discs[0].x + discs[0].radius, discs[0].y + discs[0].radius));
+        QCOMPARE(discs[0].rect(), QRectF(discs[0].x, discs[0].y, discs[0].width, discs[0].height));
+    }
+    QCOMPARE(QPointF(red->path().elementAt(0)), startCentre);
+    bool isNumber = false;
+    dialog->findChild<QLabel*>("free_path_length_second")->text().toDouble(&isNumber);
+    QVERIFY(isNumber);
+    QVERIFY(dialog->findChild<QLabel*>("free_path_length_second")->text() != "0");
+}
+
+void DialogTest::closingWhileRunningStopsTheSteps()
+{
+    // As the menu runs it: modally, closed by Menu while the timer ticks, then destroyed.
+    Demonstration* modal = dialog.release();
+    double placedX = 0;
+    double movedX = 0;
+    QTimer::singleShot(0, modal, [&] {
+        QTest::mouseClick(modal->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
+        placedX = modal->runParticles()[3].x;
+    });
+    QTimer::singleShot(300, modal, [&] {
+        movedX = modal->runParticles()[3].x;
+        QTest::mouseClick(modal->findChild<QPushButton*>("btn_menu"), Qt::LeftButton);
+    });
+    modal->exec();
+    QVERIFY(!modal->isVisible());
+    QVERIFY(movedX != placedX);
+    delete modal;
+    // Ticks that were due can no longer reach the freed run.
+    QTest::qWait(100);
+}
+
+QTEST_MAIN(DialogTest)
+#include "dialogtest.moc"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "particle.h"
+
+// Places a disc by its centre, as the cases below are easiest to reason about.
+inline void placeDisc(Particle& p, double centreX, double centreY, double radius, double vx,
+                      double vy, double mass = 1)
+{
+    p.setRadius(radius);
+    p.x = centreX - radius;
+    p.y = centreY - radius;
+    p.vx = vx;
+    p.vy = vy;
+    p.mass = mass;
+}

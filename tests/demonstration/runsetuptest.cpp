@@ -1,0 +1,212 @@
+#include "runsetup.h"
+#include "box.h"
+#include "particle.h"
+#include "pathlabel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+Q_DECLARE_METATYPE(RunParameters)
+
+namespace {
+
+// The form's initial values.
+const RunParameters defaults{1273, 2, 3, 350, 2, 2, 350};
+
+} // namespace
+
+class RunSetupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void forecasts_data();
+    void forecasts();
+    void forecastScalesWithArea();
+    void boxFitsTheView_data();
+    void boxFitsTheView();
+    void labelText_data();
+    void labelText();
+    void particlesLaidOutBySpecies();
+    void drawsAreWholeAndInsideTheBox();
+    void sameSeedSameRun();
+    void smallestBoxHoldsEveryDisc();
+};
+
+void RunSetupTest::forecasts_data()
+{
+    QTest::addColumn<RunParameters>("parameters");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+
+    QTest::newRow("defaults") << defaults << 73.4656 << 89.7913;
+    RunParameters heavierRed = defaults;
+    heavierRed.massFirst = 3;
+    // The real mass ratio 3/2 enters both relative-speed factors.
+    QTest::newRow("red 3 amu") << heavierRed << 69.7248 << 94.3588;
+    RunParameters onlyRed = defaults;
+    onlyRed.countSecond = 0;
+    // Without blue discs the red forecast is 1 / (4 sqrt 2 R1 n1) = 1e6 / (4 sqrt 2 * 3 * 437.5).
+    QTest::newRow("no blue discs")
+        << onlyRed << 1e6 / (4 * std::sqrt(2.0) * 3 * 437.5) << 1e6 / (std::sqrt(2.0) * 10 * 437.5);
+}
+
+void RunSetupTest::forecasts()
+{
+    QFETCH(RunParameters, parameters);
+    QFETCH(double, first);
+    QFETCH(double, second);
+
+    const Forecasts forecasts = computeForecasts(parameters, Box{1000, 800});
+    QVERIFY2(std::abs(forecasts.first - first) < 1e-4,
+             qPrintable(QString::number(forecasts.first)));
+    QVERIFY2(std::abs(forecasts.second - second) < 1e-4,
+             qPrintable(QString::number(forecasts.second)));
+}
+
+void RunSetupTest::forecastScalesWithArea()
+{
+    // The same discs in twice the area are half as dense and fly twice as far.
+    const Forecasts small = computeForecasts(defaults, Box{1000, 800});
+    const Forecasts large = computeForecasts(defaults, Box{2000, 800});
+    QVERIFY(std::abs(large.first - 2 * small.first) < 1e-9);
+    QVERIFY(std::abs(large.second - 2 * small.second) < 1e-9);
+    // The temperature does not enter.
+    RunParameters cold = defaults;
+    cold.temperature = 1;
+    QCOMPARE(computeForecasts(cold, Box{1000, 800}).first, small.first);
+}
+
+void RunSetupTest::boxFitsTheView_data()
+{
+    QTest::addColumn<int>("viewWidth");
+    QTest::addColumn<int>("viewHeight");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("usual") << 1002 << 802 << 1000 << 800;
+    QTest::newRow("three pixels") << 3 << 3 << 1 << 1;
+    QTest::newRow("two pixels") << 2 << 500 << 1 << 498;
+    QTest::newRow("collapsed") << 0 << 0 << 1 << 1;
+    QTest::newRow("hidden view") << -5 << 1 << 1 << 1;
+}
+
+void RunSetupTest::boxFitsTheView()
+{
+    QFETCH(int, viewWidth);
+    QFETCH(int, viewHeight);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const Box box = boxForView(viewWidth, viewHeight);
+    QCOMPARE(box.width, width);
+    QCOMPARE(box.height, height);
+}
+
+void RunSetupTest::labelText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("cut to two decimals") << 12.3456 << "12.34";
+    QTest::newRow("not rounded up") << 12.349 << "12.34";
+    QTest::newRow("no trailing zero") << 7.5 << "7.5";
+    QTest::newRow("whole") << 7.0 << "7";
+    QTest::newRow("zero") << 0.0 << "0";
+    // 0.29 * 100 is 28.999999999999996 in binary, which the cut takes down to 28.
+    QTest::newRow("binary cut") << 0.29 << "0.28";
+    QTest::newRow("six significant digits") << 12345.678 << "12345.7";
+    QTest::newRow("negative cut downwards") << -1.234 << "-1.24";
+}
+
+void RunSetupTest::labelText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(pathLabelText(value), text);
+}
+
+void RunSetupTest::particlesLaidOutBySpecies()
+{
+    RunParameters parameters = defaults;
+    parameters.massFirst = 5;
+    parameters.countFirst = 120;
+    parameters.countSecond = 140;
+    std::vector<Particle> discs(260);
+    setUpParticles(discs.data(), parameters, Box{1000, 800}, 7);
+
+    QCOMPARE(trackedIndices(parameters).first, 0);
+    QCOMPARE(trackedIndices(parameters).second, 120);
+    for (int i = 0; i < 260; ++i) {
+        const Particle& p = discs[i];
+        const bool red = i < 120;
+        QColor colour = red ? QColor(Qt::red) : QColor(Qt::blue);
+        if (i == 0)
+            colour = QColor(220, 0, 0);
+        if (i == 120)
+            colour = QColor(0, 0, 220);
+        QCOMPARE(p.brush().style(), Qt::SolidPattern);
+        QCOMPARE(p.brush().color(), colour);
+        QCOMPARE(p.pen().style(), Qt::NoPen);
+        QCOMPARE(p.mass, red ? 5.0 : 2.0);
+        QCOMPARE(p.radius, red ? 3.0 : 2.0);
+        QCOMPARE(p.width, 2 * p.radius);
+        QCOMPARE(p.rect(), QRectF(p.x, p.y, p.width, p.height));
+        QVERIFY(!p.scene());
+    }
+}
+
+void RunSetupTest::drawsAreWholeAndInsideTheBox()
+{
+    std::vector<Particle> discs(700);
+    setUpParticles(discs.data(), defaults, Box{101, 53}, 1273);
+    double slowest = 1e300;
+    double fastest = 0;
+    for (const Particle& p : discs) {
+        const double degrees = p.angle * 180 / 3.141592653589793;
+        QVERIFY(std::abs(degrees - std::round(degrees)) < 1e-9);
+        QVERIFY(degrees > -0.5 && degrees < 359.5);
+        QCOMPARE(p.x, std::floor(p.x));
+        QCOMPARE(p.y, std::floor(p.y));
+        QVERIFY(p.x >= 0 && p.x < 101);
+        QVERIFY(p.y >= 0 && p.y < 53);
+        QVERIFY(p.speed > 0 && std::isfinite(p.speed));
+        QVERIFY(std::abs(std::hypot(p.vx, p.vy) - p.speed) <= 1e-9 * p.speed);
+        slowest = std::min(slowest, p.speed);
+        fastest = std::max(fastest, p.speed);
+    }
+    // Maxwell speeds spread: not every disc gets the same one.
+    QVERIFY(fastest > 2 * slowest);
+}
+
+void RunSetupTest::sameSeedSameRun()
+{
+    std::vector<Particle> a(700);
+    std::vector<Particle> b(700);
+    std::vector<Particle> c(700);
+    setUpParticles(a.data(), defaults, Box{1000, 800}, 42);
+    setUpParticles(c.data(), defaults, Box{1000, 800}, 43);
+    setUpParticles(b.data(), defaults, Box{1000, 800}, 42);
+    int differentCorners = 0;
+    for (int i = 0; i < 700; ++i) {
+        QVERIFY(a[i].x == b[i].x && a[i].y == b[i].y && a[i].angle == b[i].angle);
+        differentCorners += a[i].x != c[i].x || a[i].y != c[i].y;
+    }
+    QVERIFY(differentCorners > 600);
+}
+
+void RunSetupTest::smallestBoxHoldsEveryDisc()
+{
+    std::vector<Particle> discs(700);
+    setUpParticles(discs.data(), defaults, Box{1, 1}, 5);
+    for (const Particle& p : discs)
+        QVERIFY(p.x == 0 && p.y == 0);
+}
+
+QTEST_APPLESS_MAIN(RunSetupTest)
+#include "runsetuptest.moc"
