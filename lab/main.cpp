@@ -1,0 +1,58 @@
+#include "labtool.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Set by the SIGINT handler, read by the run before every step.
+std::atomic<bool> interruptRequested{false};
+
+void requestInterrupt(int)
+{
+    interruptRequested = true;
+}
+
+// The tool's output is its table: debug and info messages of the shared code are dropped.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+    qInstallMessageHandler(quietMessages);
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    std::signal(SIGINT, requestInterrupt);
+
+    // Only a plot needs the application object; made without the tool's arguments.
+    int qtArgc = 1;
+    std::unique_ptr<QGuiApplication> application;
+    const auto prepareDrawing = [&] {
+        // The plot is drawn into an image; no window system is needed or wanted.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(qtArgc, argv);
+    };
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runLabTool(arguments, out, err,
+                      {&interruptRequested, isatty(fileno(stderr)) == 1, prepareDrawing});
+}

@@ -1,0 +1,126 @@
+#include "measurement.h"
+
+#include "particle.h"
+#include "timestep.h"
+
+#include <QPointF>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr long long stepsPerProgress = 256;
+
+// A disc's path since its last collision.
+struct OpenPath
+{
+    QPointF lastCollision; // its corner then
+    double travelled = 0;  // nm moved since
+    double speed = 0;      // nm/s, changed only by collisions
+    bool sampling = false; // the path began at a collision
+};
+
+// The bookkeeping of one species: discs [offset, offset + count) of the array.
+class SpeciesRecord
+{
+public:
+    SpeciesRecord(int offset, int count, int tracked)
+        : offset(offset), count(count), tracked(tracked), travelled(count), straight(count)
+    {}
+
+    bool holds(int i) const { return i >= offset && i < offset + count; }
+
+    void closePath(int i, OpenPath& path, const Particle& disc)
+    {
+        const double line = freePath(path.lastCollision, disc);
+        if (path.sampling) {
+            travelled.addCompleted(i - offset, path.travelled);
+            straight.addCompleted(i - offset, line);
+        }
+        if (i == tracked) {
+            trackedSum += line;
+            ++trackedCount;
+        }
+        ++collisions;
+    }
+
+    // Closes the books at the end of the run.
+    SpeciesMeasurement result(double forecast, const Particle* particles,
+                              const std::vector<OpenPath>& paths)
+    {
+        for (int i = offset; i < offset + count; ++i) {
+            if (paths[i].sampling) {
+                travelled.addUnfinished(i - offset, paths[i].travelled);
+                straight.addUnfinished(i - offset, freePath(paths[i].lastCollision, particles[i]));
+            }
+        }
+        double trackedMean = std::numeric_limits<double>::quiet_NaN();
+        if (tracked >= 0) {
+            const double current = freePath(paths[tracked].lastCollision, particles[tracked]);
+            trackedMean = (trackedSum + current) / double(trackedCount + 1);
+        }
+        return {forecast, travelled.statistics(), straight.statistics(), collisions, trackedMean};
+    }
+
+private:
+    int offset;
+    int count;
+    int tracked;
+    FreePathTally travelled;
+    FreePathTally straight;
+    long long collisions = 0;
+    double trackedSum = 0;
+    long long trackedCount = 0;
+};
+
+} // namespace
+
+Measurement measure(const RunPoint& point, const RunControl& control)
+{
+    const RunParameters& parameters = point.parameters;
+    const int count = parameters.countFirst + parameters.countSecond;
+    std::unique_ptr<Particle[]> particles(new Particle[count]);
+    setUpParticles(particles.get(), parameters, point.box, control.seed);
+    const TrackedIndices tracked = trackedIndices(parameters);
+
+    std::vector<OpenPath> paths(count);
+    for (int i = 0; i < count; ++i) {
+        const Particle& p = particles[i];
+        paths[i].lastCollision = QPointF(p.x, p.y);
+        paths[i].speed = std::hypot(p.vx, p.vy);
+    }
+    std::unique_ptr<bool[]> collided(new bool[count]());
+    SpeciesRecord first(0, parameters.countFirst, tracked.first);
+    SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
+
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
+    const double dt = control.stepSeconds;
+    for (; m.stepsDone < control.steps; ++m.stepsDone) {
+        if (control.interrupted && control.interrupted->load())
+            break;
+        if (control.progress && m.stepsDone % stepsPerProgress == 0)
+            control.progress(m.stepsDone);
+        advanceParticles(particles.get(), count, point.box, dt, tracked, collided.get());
+        for (int i = 0; i < count; ++i) {
+            OpenPath& path = paths[i];
+            // A disc struck as an earlier disc's partner has in fact moved at its new speed in
+            // this step; the speed it came in with is the one its path had.
+            path.travelled += path.speed * dt;
+            if (!collided[i])
+                continue;
+            collided[i] = false;
+            const Particle& disc = particles[i];
+            (first.holds(i) ? first : second).closePath(i, path, disc);
+            path = OpenPath{QPointF(disc.x, disc.y), 0, std::hypot(disc.vx, disc.vy), true};
+        }
+    }
+    m.complete = m.stepsDone == control.steps;
+
+    const Forecasts forecasts = computeForecasts(parameters, point.box);
+    m.first = first.result(forecasts.first, particles.get(), paths);
+    m.second = second.result(forecasts.second, particles.get(), paths);
+    return m;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "freepathtally.h"
+#include "runpoint.h"
+
+#include <atomic>
+#include <functional>
+
+// How long and how finely a point is simulated, and from which seed.
+struct RunControl
+{
+    long long steps;
+    double stepSeconds; // simulated time of one step
+    unsigned int seed;
+    // Checked before every step; the run stops when it is set.
+    const std::atomic<bool>* interrupted = nullptr;
+    // Told the number of steps done, every so many steps.
+    std::function<void(long long)> progress = nullptr;
+};
+
+// What one species showed in a run.
+struct SpeciesMeasurement
+{
+    double forecast; // nm
+    // The free paths of every disc of the species from its first collision on: a path runs from
+    // one step with a collision of the disc to its next one. The first path from Start, which
+    // does not begin at a collision, is left out; the unfinished last one counts with its length
+    // so far (see FreePathTally).
+    PathStatistics travelled; // the distance moved, sum of |v| dt over the steps between
+    PathStatistics straight;  // corner at one collision to corner at the next, as the display
+    long long collisions = 0; // steps in which a disc of the species collided, summed over discs
+    // The tracked disc's mean as the demonstration's plot accumulates it, (sum + current) /
+    // (count + 1), the first path from Start included; NaN when the species has no disc.
+    double trackedMean;
+};
+
+struct Measurement
+{
+    RunPoint point;
+    double stepSeconds;
+    unsigned int seed;
+    long long stepsDone = 0;
+    bool complete = false;
+    SpeciesMeasurement first;
+    SpeciesMeasurement second;
+};
+
+// Sets the point up as Start does with the control's seed and runs the demonstration's time step
+// on it for the control's number of steps or until it is interrupted.
+Measurement measure(const RunPoint& point, const RunControl& control);

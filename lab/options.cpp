@@ -1,0 +1,265 @@
+#include "options.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr long long maximumSteps = 1000000000;
+constexpr int maximumSweepPoints = 1000;
+
+struct Reader
+{
+    const QStringList& arguments;
+    int next = 0;
+    QString error;
+
+    bool fail(const QString& message)
+    {
+        if (error.isEmpty())
+            error = message;
+        return false;
+    }
+
+    // The value of an option, given as --name=value or as the next argument unless that is an
+    // option itself.
+    bool value(const QString& option, const QString& inlineValue, bool hasInline,
+               const QString& accepted, QString& result)
+    {
+        if (hasInline) {
+            result = inlineValue;
+        } else if (next < arguments.size() && !arguments[next].startsWith(QLatin1String("--"))) {
+            result = arguments[next++];
+        } else {
+            return fail(QStringLiteral("%1: missing value (%2)").arg(option, accepted));
+        }
+        return true;
+    }
+};
+
+QString wholeRange(long long minimum, long long maximum)
+{
+    return QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum);
+}
+
+bool readWhole(const QString& text, long long minimum, long long maximum, long long& result)
+{
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    if (!ok || v < minimum || v > maximum)
+        return false;
+    result = v;
+    return true;
+}
+
+bool readPositive(const QString& text, double& result)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v <= 0)
+        return false;
+    result = v;
+    return true;
+}
+
+QString badValue(const QString& option, const QString& accepted, const QString& text)
+{
+    return QStringLiteral("%1: expected %2, got \"%3\"").arg(option, accepted, text);
+}
+
+bool readSweep(const QString& text, Sweep& sweep, QString& error)
+{
+    const QString accepted =
+        QStringLiteral("NAME=FIRST:LAST:STRIDE with a setting's name, FIRST <= LAST in its "
+                       "range and STRIDE >= 1, at most %1 points")
+            .arg(maximumSweepPoints);
+    const int equals = text.indexOf(QLatin1Char('='));
+    const QStringList bounds = text.mid(equals + 1).split(QLatin1Char(':'));
+    const PointSetting* setting = equals > 0 ? findPointSetting(text.left(equals)) : nullptr;
+    long long first = 0;
+    long long last = 0;
+    long long stride = 0;
+    if (!setting || bounds.size() != 3 ||
+        !readWhole(bounds[0], setting->minimum, setting->maximum, first) ||
+        !readWhole(bounds[1], first, setting->maximum, last) ||
+        !readWhole(bounds[2], 1, setting->maximum, stride) ||
+        (last - first) / stride + 1 > maximumSweepPoints) {
+        error = badValue(QStringLiteral("--sweep"), accepted, text);
+        if (setting)
+            error += QStringLiteral(" (%1 runs from %2 to %3)")
+                         .arg(QLatin1String(setting->name))
+                         .arg(setting->minimum)
+                         .arg(setting->maximum);
+        return false;
+    }
+    sweep = Sweep{setting, int(first), int(last), int(stride)};
+    return true;
+}
+
+} // namespace
+
+ParsedOptions parseOptions(const QStringList& arguments)
+{
+    ParsedOptions parsed;
+    LabOptions& o = parsed.options;
+    Reader reader{arguments, 0, {}};
+    bool stepsGiven = false;
+    double duration = 0;
+
+    while (reader.error.isEmpty() && reader.next < arguments.size()) {
+        const QString argument = arguments[reader.next++];
+        const int equals = argument.indexOf(QLatin1Char('='));
+        const bool hasInline = argument.startsWith(QLatin1String("--")) && equals > 2;
+        const QString option = hasInline ? argument.left(equals) : argument;
+        const QString inlineValue = hasInline ? argument.mid(equals + 1) : QString();
+        const QString name = option.mid(2);
+        QString text;
+
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            o.help = true;
+        } else if (!option.startsWith(QLatin1String("--"))) {
+            reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(argument));
+        } else if (const PointSetting* setting = findPointSetting(name)) {
+            const QString accepted = wholeRange(setting->minimum, setting->maximum);
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, setting->minimum, setting->maximum, v))
+                    setting->field(o.point) = int(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
+        } else if (name == QLatin1String("steps")) {
+            const QString accepted = wholeRange(1, maximumSteps);
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readWhole(text, 1, maximumSteps, o.steps))
+                reader.fail(badValue(option, accepted, text));
+            stepsGiven = true;
+        } else if (name == QLatin1String("time") || name == QLatin1String("dt")) {
+            const QString accepted = QStringLiteral("a number of nanoseconds above 0");
+            double& target = name == QLatin1String("time") ? duration : o.stepNanoseconds;
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readPositive(text, target))
+                reader.fail(badValue(option, accepted, text));
+        } else if (name == QLatin1String("seed")) {
+            const QString accepted = wholeRange(0, std::numeric_limits<unsigned int>::max());
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, 0, std::numeric_limits<unsigned int>::max(), v))
+                    o.seed = static_cast<unsigned int>(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
+        } else if (name == QLatin1String("sweep")) {
+            if (reader.value(option, inlineValue, hasInline,
+                             QStringLiteral("NAME=FIRST:LAST:STRIDE"), text)) {
+                QString error;
+                o.sweeping = readSweep(text, o.sweep, error);
+                if (!o.sweeping)
+                    reader.fail(error);
+            }
+        } else if (name == QLatin1String("csv") || name == QLatin1String("plot")) {
+            QString& target = name == QLatin1String("csv") ? o.csvPath : o.plotPath;
+            const QString accepted = name == QLatin1String("csv")
+                                         ? QStringLiteral("a file name")
+                                         : QStringLiteral("a file name ending in .png");
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (text.isEmpty() || (name == QLatin1String("plot") &&
+                                       !text.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)))
+                    reader.fail(badValue(option, accepted, text));
+                else
+                    target = text;
+            }
+        } else {
+            reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(option));
+        }
+    }
+
+    if (reader.error.isEmpty() && duration > 0) {
+        const double steps = std::ceil(duration / o.stepNanoseconds);
+        if (stepsGiven)
+            reader.fail(QStringLiteral("--time: give either --steps or --time, not both"));
+        else if (steps > maximumSteps)
+            reader.fail(QStringLiteral("--time: %1 ns is more than %2 steps of %3 ns")
+                            .arg(duration)
+                            .arg(maximumSteps)
+                            .arg(o.stepNanoseconds));
+        else
+            o.steps = static_cast<long long>(steps);
+    }
+    if (reader.error.isEmpty() && !o.plotPath.isEmpty() && !o.sweeping)
+        reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
+    if (reader.error.isEmpty() && !o.help) {
+        for (const RunPoint& point : runPoints(o)) {
+            const QString problem = pointProblem(point);
+            if (!problem.isEmpty()) {
+                reader.fail(o.sweeping ? QStringLiteral("--sweep %1=%2: %3")
+                                             .arg(QLatin1String(o.sweep.setting->name))
+                                             .arg(settingValue(*o.sweep.setting, point))
+                                             .arg(problem)
+                                       : problem);
+                break;
+            }
+        }
+    }
+    parsed.error = reader.error;
+    return parsed;
+}
+
+QVector<RunPoint> runPoints(const LabOptions& options)
+{
+    if (!options.sweeping)
+        return {options.point};
+    QVector<RunPoint> points;
+    for (int v = options.sweep.first; v <= options.sweep.last; v += options.sweep.stride) {
+        RunPoint point = options.point;
+        options.sweep.setting->field(point) = v;
+        points.append(point);
+    }
+    return points;
+}
+
+QString usageText()
+{
+    QString text = QStringLiteral(
+        "Usage: mean-free-path-lab [OPTION]...\n"
+        "Runs the demonstration's gas without a window and measures the mean free path of\n"
+        "every disc of each species beside the kinetic-theory forecast.\n\n"
+        "The gas (whole numbers; defaults are the demonstration form's):\n");
+    const LabOptions defaults;
+    for (const PointSetting& s : pointSettings())
+        text += QStringLiteral("  --%1 N  %2, %3 to %4 (default %5)\n")
+                    .arg(QLatin1String(s.name), -11)
+                    .arg(QLatin1String(s.meaning))
+                    .arg(s.minimum)
+                    .arg(s.maximum)
+                    .arg(settingValue(s, defaults.point));
+    text +=
+        QStringLiteral(
+            "\nThe run:\n"
+            "  --steps N        number of steps, 1 to %4 (default %1)\n"
+            "  --time NS        or the simulated time in nanoseconds\n"
+            "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
+            "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
+            "(default %3)\n"
+            "  --sweep NAME=FIRST:LAST:STRIDE\n"
+            "                   one run per value of a setting above, e.g. "
+            "count1=100:500:50\n\n"
+            "Output (a table on standard output in any case):\n"
+            "  --csv FILE       one row per run as comma-separated values\n"
+            "  --plot FILE.png  with --sweep: measured paths and forecasts against the setting\n"
+            "  --help           this text\n\n"
+            "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
+            "between collisions, and straight, the mean straight line from one collision\n"
+            "point to the next as the demonstration measures it, each over every disc of\n"
+            "the species from its first collision on, with its standard error and its\n"
+            "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
+            "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
+            "the box the discs cover.\n\n"
+            "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
+            "Bad options end with status 2, an interrupted run with 130.\n")
+            .arg(defaults.steps)
+            .arg(defaults.stepNanoseconds)
+            .arg(defaults.seed)
+            .arg(maximumSteps);
+    return text;
+}

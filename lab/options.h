@@ -1,0 +1,50 @@
+#pragma once
+
+#include "constants.h"
+#include "runpoint.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A series of runs over one setting of the point, from first to last in strides.
+struct Sweep
+{
+    const PointSetting* setting;
+    int first;
+    int last;
+    int stride;
+};
+
+// The demonstration's timer period.
+constexpr int frameMilliseconds =
+    (1000 + framesPerSecond * framesPerRedraw - 1) / (framesPerSecond * framesPerRedraw);
+
+// Everything the command line sets. The defaults are the form's initial values in the box of a
+// 1002 x 802 view, with the demonstration's frame of 17 ms turned into simulated time.
+struct LabOptions
+{
+    RunPoint point{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
+    long long steps = 20000;
+    double stepNanoseconds = frameMilliseconds * timeScale / 1000 / nanometre;
+    unsigned int seed = 1;
+    bool sweeping = false;
+    Sweep sweep{nullptr, 0, 0, 1};
+    QString csvPath;
+    QString plotPath;
+    bool help = false;
+};
+
+struct ParsedOptions
+{
+    LabOptions options;
+    QString error; // names the option and what it accepts; empty when the line is good
+};
+
+// Reads the arguments that follow the program's name.
+ParsedOptions parseOptions(const QStringList& arguments);
+
+// The points a run goes through: the sweep's, or the one point.
+QVector<RunPoint> runPoints(const LabOptions& options);
+
+QString usageText();

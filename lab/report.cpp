@@ -1,0 +1,118 @@
+#include "report.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+QString fixed(double v, int width, int decimals)
+{
+    return std::isnan(v) ? QStringLiteral("-").rightJustified(width)
+                         : QString::number(v, 'f', decimals).rightJustified(width);
+}
+
+QString whole(long long v, int width)
+{
+    return QString::number(v).rightJustified(width);
+}
+
+QString exact(double v)
+{
+    return std::isnan(v) ? QString() : QString::number(v, 'g', 10);
+}
+
+struct SpeciesRow
+{
+    const char* name;
+    const SpeciesMeasurement& result;
+};
+
+QVector<SpeciesRow> speciesRows(const Measurement& m)
+{
+    return {{"red", m.first}, {"blue", m.second}};
+}
+
+} // namespace
+
+QString reportHeading(const LabOptions& o)
+{
+    const RunParameters& p = o.point.parameters;
+    return QStringLiteral("Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; "
+                          "box %8 x %9 nm\n"
+                          "Run: %10 steps of %11 ns (%12 ns simulated), seed %13\n")
+        .arg(p.temperature)
+        .arg(p.massFirst)
+        .arg(p.radiusFirst)
+        .arg(p.countFirst)
+        .arg(p.massSecond)
+        .arg(p.radiusSecond)
+        .arg(p.countSecond)
+        .arg(o.point.box.width)
+        .arg(o.point.box.height)
+        .arg(o.steps)
+        .arg(o.stepNanoseconds)
+        .arg(double(o.steps) * o.stepNanoseconds)
+        .arg(o.seed);
+}
+
+QString tableHeader(const LabOptions& o)
+{
+    const QString swept =
+        o.sweeping ? QString::fromLatin1(o.sweep.setting->name).rightJustified(11) : QString();
+    return swept + QStringLiteral(" species forecast travelled     se  ratio straight     se  "
+                                  "ratio    paths collisions tracked packing\n");
+}
+
+QString tableRows(const LabOptions& o, const Measurement& m)
+{
+    QString text;
+    for (const SpeciesRow& row : speciesRows(m)) {
+        const SpeciesMeasurement& s = row.result;
+        if (o.sweeping)
+            text += whole(settingValue(*o.sweep.setting, m.point), 11);
+        text += QString::fromLatin1(row.name).rightJustified(8) + fixed(s.forecast, 9, 2) +
+                fixed(s.travelled.mean, 10, 2) + fixed(s.travelled.standardError, 7, 2) +
+                fixed(s.travelled.mean / s.forecast, 7, 3) + fixed(s.straight.mean, 9, 2) +
+                fixed(s.straight.standardError, 7, 2) + fixed(s.straight.mean / s.forecast, 7, 3) +
+                whole(s.travelled.samples, 9) + whole(s.collisions, 11) +
+                fixed(s.trackedMean, 8, 2) + fixed(packingFraction(m.point), 8, 4) +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
+QByteArray csvText(const QVector<Measurement>& measurements)
+{
+    QStringList header{
+        QStringLiteral("temperature"), QStringLiteral("mass1"), QStringLiteral("radius1"),
+        QStringLiteral("count1"),      QStringLiteral("mass2"), QStringLiteral("radius2"),
+        QStringLiteral("count2"),      QStringLiteral("width"), QStringLiteral("height"),
+        QStringLiteral("dt_ns"),       QStringLiteral("steps"), QStringLiteral("seed"),
+        QStringLiteral("packing")};
+    for (const char* suffix : {"1", "2"}) {
+        for (const char* column : {"forecast", "travelled", "travelled_se", "straight",
+                                   "straight_se", "paths", "collisions", "tracked"})
+            header << QLatin1String(column) + QLatin1String(suffix);
+    }
+    QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (const Measurement& m : measurements) {
+        const RunParameters& p = m.point.parameters;
+        QStringList fields{QString::number(p.temperature),      QString::number(p.massFirst),
+                           QString::number(p.radiusFirst),      QString::number(p.countFirst),
+                           QString::number(p.massSecond),       QString::number(p.radiusSecond),
+                           QString::number(p.countSecond),      QString::number(m.point.box.width),
+                           QString::number(m.point.box.height), exact(m.stepSeconds / nanometre),
+                           QString::number(m.stepsDone),        QString::number(m.seed),
+                           exact(packingFraction(m.point))};
+        for (const SpeciesRow& row : speciesRows(m)) {
+            const SpeciesMeasurement& s = row.result;
+            fields << exact(s.forecast) << exact(s.travelled.mean)
+                   << exact(s.travelled.standardError) << exact(s.straight.mean)
+                   << exact(s.straight.standardError) << QString::number(s.travelled.samples)
+                   << QString::number(s.collisions) << exact(s.trackedMean);
+        }
+        text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "box.h"
+#include "runsetup.h"
+
+#include <QString>
+#include <QVector>
+
+// One gas to simulate: the form's seven values and the box the discs move in.
+struct RunPoint
+{
+    RunParameters parameters;
+    Box box;
+};
+
+// A whole-number setting of a run point that an option sets and a sweep can run over.
+struct PointSetting
+{
+    const char* name; // the option without its dashes, and the sweep's name for it
+    const char* meaning;
+    int minimum;
+    int maximum;
+    int& (*field)(RunPoint&);
+};
+
+// The setting's value in the point.
+int settingValue(const PointSetting& setting, RunPoint point);
+
+// Every setting, in the order of the usage text.
+const QVector<PointSetting>& pointSettings();
+
+// The setting of that name, or null.
+const PointSetting* findPointSetting(const QString& name);
+
+// What is wrong with the point as a whole, naming the options involved; empty when nothing is.
+// The settings' own ranges are checked where they are read.
+QString pointProblem(const RunPoint& point);
+
+// The fraction of the box that the discs cover.
+double packingFraction(const RunPoint& point);

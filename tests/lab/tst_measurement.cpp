@@ -1,0 +1,122 @@
+#include "measurement.h"
+#include "particle.h"
+#include "timestep.h"
+
+#include <QPointF>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double defaultStep = 17 * 4e-9 / 1000; // the demonstration's 17 ms frame, s
+
+RunPoint formPoint()
+{
+    return RunPoint{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
+}
+
+} // namespace
+
+class MeasurementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void diluteGasMeetsForecast();
+    void trackedMeanIsThePlotsMean();
+    void interruptedRunStopsAtOnce();
+};
+
+// 100 + 100 discs of radius 2 in 3000 x 3000 nm, packing 2.8e-4, a tenth of the default step.
+// Where the distance travelled may depart from the forecast, beyond the statistical error:
+// - the time step: a disc is tested against partners of which some have moved in the step and
+//   some have not, which widens the collision strip by a fraction of a step's motion (0.5 nm
+//   here against a collision width of 8 nm) and shortens paths; long runs of this gas measure
+//   0.98 of the forecast, so 5 % is allowed below;
+// - the dense-gas correction, 1.6 times the packing for hard discs, and the centres' box being
+//   a radius narrower on each side: 0.04 % and 0.3 %, both shortening;
+// - speeds drawn for three degrees of freedom, which this gas has not yet forgotten after its
+//   few collisions per disc: their mean relative speed is 1.375, not 1.414, times the mean
+//   speed, which lengthens paths by up to 3 %.
+void MeasurementTest::diluteGasMeetsForecast()
+{
+    const RunPoint point{{1273, 2, 2, 100, 2, 2, 100}, {3000, 3000}};
+    const Measurement m = measure(point, RunControl{150000, defaultStep / 10, 7});
+    QVERIFY(m.complete);
+
+    for (const SpeciesMeasurement* s : {&m.first, &m.second}) {
+        QVERIFY(s->travelled.samples > 1000);
+        const double ratio = s->travelled.mean / s->forecast;
+        const double error = 3 * s->travelled.standardError / s->forecast;
+        QVERIFY(error < 0.1);
+        QVERIFY2(ratio > 0.95 - error && ratio < 1.03 + error,
+                 qPrintable(QStringLiteral("%1 +- %2").arg(ratio).arg(error)));
+        // Each straight line is at most the distance travelled along it.
+        QVERIFY(s->straight.mean < s->travelled.mean);
+    }
+    QCOMPARE(m.first.forecast, m.second.forecast);
+    const double spread =
+        std::hypot(m.first.travelled.standardError, m.second.travelled.standardError);
+    QVERIFY2(std::abs(m.first.travelled.mean - m.second.travelled.mean) < 3 * spread,
+             qPrintable(QStringLiteral("%1 against %2")
+                            .arg(m.first.travelled.mean)
+                            .arg(m.second.travelled.mean)));
+}
+
+// The tracked discs' means, replayed the way the demonstration reports them: from the step's
+// tracked flags, the first path from Start included and the open one counted as one more.
+void MeasurementTest::trackedMeanIsThePlotsMean()
+{
+    const RunPoint point = formPoint();
+    const RunControl control{400, defaultStep, 3};
+    const Measurement m = measure(point, control);
+
+    const RunParameters& p = point.parameters;
+    const int count = p.countFirst + p.countSecond;
+    std::unique_ptr<Particle[]> particles(new Particle[count]);
+    setUpParticles(particles.get(), p, point.box, control.seed);
+    const TrackedIndices tracked = trackedIndices(p);
+    QPointF lastFirst(particles[tracked.first].x, particles[tracked.first].y);
+    QPointF lastSecond(particles[tracked.second].x, particles[tracked.second].y);
+    double sumFirst = 0;
+    double sumSecond = 0;
+    int pathsFirst = 0;
+    int pathsSecond = 0;
+    for (int step = 0; step < control.steps; ++step) {
+        const StepCollisions c =
+            advanceParticles(particles.get(), count, point.box, control.stepSeconds, tracked);
+        const Particle& first = particles[tracked.first];
+        const Particle& second = particles[tracked.second];
+        if (c.first) {
+            sumFirst += freePath(lastFirst, first);
+            ++pathsFirst;
+            lastFirst = QPointF(first.x, first.y);
+        }
+        if (c.second) {
+            sumSecond += freePath(lastSecond, second);
+            ++pathsSecond;
+            lastSecond = QPointF(second.x, second.y);
+        }
+    }
+    QVERIFY(pathsFirst > 0 && pathsSecond > 0);
+    QCOMPARE(m.first.trackedMean,
+             (sumFirst + freePath(lastFirst, particles[tracked.first])) / (pathsFirst + 1));
+    QCOMPARE(m.second.trackedMean,
+             (sumSecond + freePath(lastSecond, particles[tracked.second])) / (pathsSecond + 1));
+}
+
+void MeasurementTest::interruptedRunStopsAtOnce()
+{
+    const std::atomic<bool> interrupted{true};
+    RunControl control{1000, defaultStep, 1};
+    control.interrupted = &interrupted;
+    const Measurement m = measure(formPoint(), control);
+    QVERIFY(!m.complete);
+    QCOMPARE(m.stepsDone, 0LL);
+    QCOMPARE(m.first.collisions, 0LL);
+}
+
+QTEST_APPLESS_MAIN(MeasurementTest)
+#include "tst_measurement.moc"

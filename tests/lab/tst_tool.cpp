@@ -1,0 +1,212 @@
+#include "labtool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+namespace {
+
+struct ToolRun
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupted = nullptr)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runLabTool(arguments, outStream, errStream, {interrupted, false});
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small quick gas.
+const QStringList quickGas{QStringLiteral("--count1=40"), QStringLiteral("--count2=40"),
+                           QStringLiteral("--width=300"), QStringLiteral("--height=300"),
+                           QStringLiteral("--steps=300")};
+
+} // namespace
+
+class ToolTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameSeedSameFile();
+    void sweepWritesOneRowPerPoint();
+    void sweepPlotIsDrawn();
+    void interruptedRunKeepsFinishedRows();
+    void badInput_data();
+    void badInput();
+
+private:
+    QTemporaryDir folder;
+};
+
+void ToolTest::sameSeedSameFile()
+{
+    QByteArray files[3];
+    const char* seeds[] = {"5", "5", "6"};
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder.filePath(QStringLiteral("seed%1.csv").arg(i));
+        QCOMPARE(runTool(quickGas + QStringList{"--seed", seeds[i], "--csv", path}).status, 0);
+        files[i] = contents(path);
+    }
+    const QByteArray& once = files[0];
+    const QByteArray& twice = files[1];
+    const QByteArray& other = files[2];
+    QCOMPARE(once.count('\n'), 2);
+    QCOMPARE(twice, once);
+    QVERIFY(other != once);
+}
+
+void ToolTest::sweepWritesOneRowPerPoint()
+{
+    const QString path = folder.filePath("sweep.csv");
+    // The last stride would overshoot 200 and is not run.
+    const ToolRun run =
+        runTool(quickGas + QStringList{"--sweep", "count1=20:200:100", "--csv", path});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = contents(path).trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    const int column = lines[0].split(',').indexOf("count1");
+    QVERIFY(column >= 0);
+    QCOMPARE(lines[1].split(',')[column], QByteArray("20"));
+    QCOMPARE(lines[2].split(',')[column], QByteArray("120"));
+    // Two table lines, one per species, for each point.
+    const auto rows = [&](const char* species) {
+        return run.out.count(QRegularExpression(QStringLiteral("^ +\\d+ +%1 ").arg(species),
+                                                QRegularExpression::MultilineOption));
+    };
+    QCOMPARE(rows("red"), 2);
+    QCOMPARE(rows("blue"), 2);
+}
+
+void ToolTest::sweepPlotIsDrawn()
+{
+    const QString path = folder.filePath("sweep.png");
+    const ToolRun run =
+        runTool(quickGas + QStringList{"--sweep", "count2=20:60:20", "--plot", path});
+    QCOMPARE(run.status, 0);
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            blue += c.blue() > 150 && c.red() < 80 && c.green() < 80;
+        }
+    }
+    // Marks, bars and the forecast curve of each species.
+    QVERIFY2(red > 200 && blue > 200, qPrintable(QStringLiteral("%1 %2").arg(red).arg(blue)));
+}
+
+void ToolTest::interruptedRunKeepsFinishedRows()
+{
+    const QString path = folder.filePath("interrupted.csv");
+    const std::atomic<bool> interrupted{true};
+    const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
+    QCOMPARE(run.status, exitInterrupted);
+    QVERIFY(run.err.contains(QStringLiteral("interrupted")));
+    QCOMPARE(contents(path).count('\n'), 1);
+}
+
+// Every case also names an output file, which must not appear.
+void ToolTest::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "--colour: unknown option";
+    QTest::newRow("bare word") << QStringList{"red"} << "red: unknown option";
+    QTest::newRow("missing value")
+        << QStringList{"--count1"} << "--count1: missing value (a whole number from 0 to 100000)";
+    QTest::newRow("missing value at the end")
+        << QStringList{"--csv", "@/out.csv", "--seed"}
+        << "--seed: missing value (a whole number from 0 to 4294967295)";
+    QTest::newRow("not a number")
+        << QStringList{"--count1", "many"}
+        << "--count1: expected a whole number from 0 to 100000, got \"many\"";
+    QTest::newRow("fraction for a whole number")
+        << QStringList{"--radius1=2.5"}
+        << "--radius1: expected a whole number from 1 to 1000, got \"2.5\"";
+    QTest::newRow("count below 0")
+        << QStringList{"--count2", "-1"} << "--count2: expected a whole number from 0 to 100000";
+    QTest::newRow("both counts 0")
+        << QStringList{"--count1", "0", "--count2", "0"} << "--count1, --count2: both counts are 0";
+    QTest::newRow("radius 0") << QStringList{"--radius2", "0"}
+                              << "--radius2: expected a whole number from 1 to 1000, got \"0\"";
+    QTest::newRow("box side 0") << QStringList{"--width", "0"}
+                                << "--width: expected a whole number from 1 to 100000";
+    QTest::newRow("box narrower than a disc")
+        << QStringList{"--height", "5"}
+        << "--height: the box side 5 nm is smaller than the diameter 6 nm of a red disc";
+    QTest::newRow("step 0") << QStringList{"--dt", "0"}
+                            << "--dt: expected a number of nanoseconds above 0, got \"0\"";
+    QTest::newRow("steps 0") << QStringList{"--steps", "0"}
+                             << "--steps: expected a whole number from 1 to 1000000000";
+    QTest::newRow("seed out of range") << QStringList{"--seed", "4294967296"}
+                                       << "--seed: expected a whole number from 0 to 4294967295";
+    QTest::newRow("steps and time") << QStringList{"--steps", "10", "--time", "5"}
+                                    << "--time: give either --steps or --time, not both";
+    QTest::newRow("sweep backwards") << QStringList{"--sweep", "count1=500:100:50"}
+                                     << "--sweep: expected NAME=FIRST:LAST:STRIDE";
+    QTest::newRow("sweep of no setting")
+        << QStringList{"--sweep", "colour=1:2:1"} << "--sweep: expected NAME=FIRST:LAST:STRIDE";
+    QTest::newRow("sweep through an empty box")
+        << QStringList{"--count2", "0", "--sweep", "count1=0:100:50"}
+        << "--sweep count1=0: --count1, --count2: both counts are 0";
+    QTest::newRow("plot without sweep")
+        << QStringList{"--plot", "@/plot.png"} << "--plot: a plot needs a series";
+    QTest::newRow("plot not png") << QStringList{"--sweep", "count1=100:200:100", "--plot",
+                                                 "@/plot.svg"}
+                                  << "--plot: expected a file name ending in .png";
+    QTest::newRow("csv in a missing folder")
+        << QStringList{"--csv", "@/missing/out.csv"} << "--csv: cannot write @/missing/out.csv";
+    QTest::newRow("csv onto a folder")
+        << QStringList{"--csv", "@/folder"} << "--csv: cannot write @/folder";
+    QTest::newRow("plot in a missing folder")
+        << QStringList{"--sweep", "count1=100:200:100", "--plot", "@/missing/plot.png"}
+        << "--plot: cannot write @/missing/plot.png";
+}
+
+void ToolTest::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir scratch;
+    QVERIFY(QDir(scratch.path()).mkdir("folder"));
+    arguments.replaceInStrings(QStringLiteral("@"), scratch.path());
+    message.replace(QStringLiteral("@"), scratch.path());
+    if (!arguments.contains(QStringLiteral("--csv")))
+        arguments << QStringLiteral("--csv") << scratch.filePath("out.csv");
+
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.status, exitBadInput);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"folder"});
+    QVERIFY(QDir(scratch.filePath("folder")).isEmpty());
+}
+
+QTEST_MAIN(ToolTest)
+#include "tst_tool.moc"
