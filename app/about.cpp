@@ -5,6 +5,8 @@
 About::About(QWidget* parent) : QDialog(parent), ui(new AboutForm)
 {
     ui->setupForm(this);
+    // exec() makes a dialog modal only when it shows it; this one is visible before that.
+    setWindowModality(Qt::ApplicationModal);
     showFullScreen();
 }
 
