@@ -1,41 +1,15 @@
 #include "constants.h"
 #include "demonstration.h"
+#include "paintcounter.h"
 #include "viewport.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
-
-namespace {
-
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void waitForPaint(const PaintCounter& counter)
-{
-    const int before = counter.paints;
-    while (counter.paints == before)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-} // namespace
 
 // One frame of the running demonstration: the step and the repaint of the box's view, through
 // the event loop as the timer drives it. Argument 0 is the raster viewport, 1 OpenGL.

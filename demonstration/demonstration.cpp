@@ -8,10 +8,10 @@
 #include "runsetup.h"
 #include "runstate.h"
 #include "timestep.h"
+#include "trajectoryitem.h"
 #include "viewport.h"
 
 #include <QDebug>
-#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
@@ -39,7 +39,11 @@ Demonstration::Demonstration(QWidget* parent)
     timer = new QTimer;
     timerInterval = static_cast<int>(std::ceil(1000.0 / (framesPerSecond * framesPerRedraw)));
     connect(timer, &QTimer::timeout, this, &Demonstration::advanceDemonstarion);
+    // Menu and the window system's close both end in finished(); a closed window steps no more.
+    connect(this, &QDialog::finished, timer, &QTimer::stop);
 
+    // exec() makes a dialog modal only when it shows it; this one is visible before that.
+    setWindowModality(Qt::ApplicationModal);
     showFullScreen();
 }
 
@@ -155,7 +159,7 @@ void Demonstration::advanceBy(double dt)
 
 void Demonstration::clearRun()
 {
-    const auto removeTrajectory = [this](QPainterPath*& path, QGraphicsPathItem*& item) {
+    const auto removeTrajectory = [this](QPainterPath*& path, TrajectoryItem*& item) {
         delete path;
         path = nullptr;
         if (item) {
@@ -175,11 +179,11 @@ void Demonstration::clearRun()
     }
 }
 
-QGraphicsPathItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,
-                                                  QRgb colour)
+TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,
+                                               QRgb colour)
 {
     path = new QPainterPath(QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
-    auto* item = new QGraphicsPathItem;
+    auto* item = new TrajectoryItem;
     item->setPen(QPen(QBrush(QColor::fromRgba(colour)), 0));
     scene->addItem(item);
     return item;
@@ -187,7 +191,7 @@ QGraphicsPathItem* Demonstration::startTrajectory(QPainterPath*& path, const Par
 
 void Demonstration::reportFreePath(const Particle& tracked, bool collided, bool redraw,
                                    QPointF& lastCollision, Plot* plot, QPainterPath* path,
-                                   QGraphicsPathItem* trajectory, QLabel* label)
+                                   TrajectoryItem* trajectory, QLabel* label)
 {
     const double length = freePath(lastCollision, tracked);
     if (collided) {
@@ -197,8 +201,8 @@ void Demonstration::reportFreePath(const Particle& tracked, bool collided, bool 
         plot->setCurrentPath(length, redraw);
     }
     if (redraw) {
-        path->lineTo(tracked.x + tracked.radius, tracked.y + tracked.radius);
-        trajectory->setPath(*path);
+        trajectory->extendTo(*path,
+                             QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
         label->setText(pathLabelText(plot->displayedValue()));
     }
 }

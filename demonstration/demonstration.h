@@ -7,11 +7,11 @@
 class DemonstrationForm;
 class Particle;
 class Plot;
-class QGraphicsPathItem;
 class QGraphicsScene;
 class QLabel;
 class QPainterPath;
 class QTimer;
+class TrajectoryItem;
 
 // The simulation window: owns the current run and wires the run set-up and the time step to
 // its timer, its scene and the form's graphs and labels.
@@ -39,10 +39,9 @@ public slots:
 
 private:
     void clearRun();
-    QGraphicsPathItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
+    TrajectoryItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
     void reportFreePath(const Particle& tracked, bool collided, bool redraw, QPointF& lastCollision,
-                        Plot* plot, QPainterPath* path, QGraphicsPathItem* trajectory,
-                        QLabel* label);
+                        Plot* plot, QPainterPath* path, TrajectoryItem* trajectory, QLabel* label);
 
     DemonstrationForm* ui;
     Particle* particles;
@@ -50,8 +49,8 @@ private:
     QTimer* timer;
     QElapsedTimer stepClock;
     QGraphicsScene* scene;
-    QGraphicsPathItem* trajectoryFirst;
-    QGraphicsPathItem* trajectorySecond;
+    TrajectoryItem* trajectoryFirst;
+    TrajectoryItem* trajectorySecond;
     QPainterPath* trajectoryPathFirst;
     QPainterPath* trajectoryPathSecond;
     int boxWidth;

@@ -1,5 +1,6 @@
 #include "timestep.h"
 
+#include "pairgrid.h"
 #include "particle.h"
 
 #include <QPointF>
@@ -99,19 +100,27 @@ void reflectAtWalls(Particle& p, const Box& box)
 }
 
 StepCollisions advanceParticles(Particle* particles, int count, const Box& box, double dt,
-                                const TrackedIndices& tracked)
+                                const TrackedIndices& tracked, bool* collidedDiscs)
 {
+    // Kept between steps so that a step allocates nothing once the buffers have grown.
+    thread_local PairGrid grid;
+    grid.build(particles, count, box);
     StepCollisions collided;
     for (int i = 0; i < count; ++i) {
         Particle& p = particles[i];
         moveParticle(p, dt);
-        const int k = findPartner(particles, count, i);
+        const int k = grid.findPartner(particles, i);
         if (k >= 0) {
             collide(p, particles[k]);
             collided.first = collided.first || i == tracked.first || k == tracked.first;
             collided.second = collided.second || i == tracked.second || k == tracked.second;
+            if (collidedDiscs) {
+                collidedDiscs[i] = true;
+                collidedDiscs[k] = true;
+            }
         }
         reflectAtWalls(p, box);
+        grid.update(particles, i);
     }
     return collided;
 }

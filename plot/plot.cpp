@@ -1,11 +1,11 @@
 #include "plot.h"
 
+#include "curveitem.h"
 #include "generator.h"
 #include "viewport.h"
 
 #include <QColor>
 #include <QGraphicsLineItem>
-#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -62,6 +62,7 @@ void Plot::reset(double newForecast)
     collisionCount = 0.0;
     pathSum = 0.0;
     currentPath = 0.0;
+    skippedMilliseconds = 0;
 
     plotScene->clear();
     delete curvePath;
@@ -75,7 +76,7 @@ void Plot::reset(double newForecast)
     forecastLine->setTransform(graph);
     forecastLine->setPos(0.0, baseline);
 
-    curveItem = new QGraphicsPathItem;
+    curveItem = new CurveItem;
     curveItem->setPen(graphPen(Qt::black));
     curvePath = new QPainterPath;
     curveItem->setPath(*curvePath);
@@ -109,19 +110,28 @@ double Plot::displayedValue()
 {
     // The unfinished current path counts as one more path.
     const double mean = (pathSum + currentPath) / (collisionCount + 1.0);
-    const double seconds = plotClock.elapsed() / 1000.0;
+    const double seconds = elapsedMilliseconds() / 1000.0;
     return blendedValue(forecast, mean, seconds) + plotJitter();
 }
 
 void Plot::addPoint()
 {
-    const qint64 milliseconds = plotClock.elapsed();
+    const qint64 milliseconds = elapsedMilliseconds();
     const double value = displayedValue();
-    curvePath->lineTo(milliseconds / 1000.0, value);
-    curveItem->setPath(*curvePath);
+    curveItem->extendTo(*curvePath, QPointF(milliseconds / 1000.0, value));
 
     const QPointF newest(curvePath->currentPosition().x(), forecast);
     placeSceneRect(curveItem->transform().map(newest), 0.8);
+}
+
+void Plot::skipTime(qint64 milliseconds)
+{
+    skippedMilliseconds += milliseconds;
+}
+
+qint64 Plot::elapsedMilliseconds() const
+{
+    return plotClock.elapsed() + skippedMilliseconds;
 }
 
 double Plot::plotJitter()

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-class QGraphicsPathItem;
+class CurveItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QGridLayout;
@@ -33,9 +33,13 @@ public:
     void setCurrentPath(double path, bool redraw);
     void registerCollision(double path, bool redraw);
     double displayedValue();
+    // Moves the graph's clock on as if that much more time had passed since the reset, so that
+    // a benchmark or a test can play a long run without waiting for it.
+    void skipTime(qint64 milliseconds);
 
 private:
     void addPoint();
+    qint64 elapsedMilliseconds() const;
     static double plotJitter();
     // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
     // and the anchor's height at its top.
@@ -48,7 +52,8 @@ private:
     QGraphicsView* plotView = nullptr;
     QGraphicsScene* plotScene = nullptr;
     QGridLayout* plotLayout = nullptr;
-    QGraphicsPathItem* curveItem = nullptr;
+    CurveItem* curveItem = nullptr;
     QPainterPath* curvePath = nullptr;
     QElapsedTimer plotClock;
+    qint64 skippedMilliseconds = 0;
 };

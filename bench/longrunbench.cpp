@@ -1,0 +1,136 @@
+#include "constants.h"
+#include "demonstration.h"
+#include "paintcounter.h"
+#include "plot.h"
+#include "viewport.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr int frameMilliseconds = 17;
+constexpr double frameTime = frameMilliseconds * timeScale / 1000;
+constexpr long oneMinute = 3600;
+constexpr long ninetyMinutes = 324000;
+
+double residentMebibytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096.0 / (1024.0 * 1024.0);
+}
+
+// One run of the dialog in one half of the screen, played frame by frame with fixed 17 ms
+// frames and no waiting: the model steps by 17 ms of wall time and both graphs' clocks move
+// on by as much.
+class LongRun
+{
+public:
+    LongRun(int half)
+    {
+        dialog = std::make_unique<Demonstration>(nullptr);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        dialog->showNormal();
+        dialog->setGeometry(screen.x() + half * screen.width() / 2, screen.y(), screen.width() / 2,
+                            screen.height());
+        exposed = QTest::qWaitForWindowExposed(dialog.get());
+        view = dialog->findChild<QGraphicsView*>("view");
+        plots[0] = dialog->findChild<Plot*>("plot_first");
+        plots[1] = dialog->findChild<Plot*>("plot_second");
+        view->viewport()->installEventFilter(&counter);
+        dialog->findChild<QPushButton*>("btn_start")->click();
+        dialog->findChild<QPushButton*>("btn_stop")->click();
+        view->viewport()->update();
+        waitForPaint(counter);
+    }
+
+    void step()
+    {
+        dialog->advanceBy(frameTime);
+        for (Plot* plot : plots)
+            plot->skipTime(frameMilliseconds);
+        ++frames;
+    }
+
+    // Plays on, painting once in a thousand frames, as a window mostly hidden would.
+    void playTo(long target)
+    {
+        while (frames < target) {
+            step();
+            if (frames % 1000 == 0)
+                QCoreApplication::processEvents();
+        }
+        view->viewport()->update();
+        waitForPaint(counter);
+    }
+
+    // One whole frame through the event loop, in seconds.
+    double frame()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        waitForPaint(counter);
+        return clock.nsecsElapsed() / 1e9;
+    }
+
+    std::unique_ptr<Demonstration> dialog;
+    QGraphicsView* view = nullptr;
+    Plot* plots[2] = {nullptr, nullptr};
+    PaintCounter counter;
+    bool exposed = false;
+    long frames = 0;
+};
+
+} // namespace
+
+// A frame one minute into a run against a frame ninety minutes into another, side by side on
+// the screen and measured in turns, so that the load of a shared machine weighs on both alike.
+// A frame is the step, both graphs and the repaint, driven through update() and the event loop;
+// after F frames each path holds F segments. Argument 0 is the raster viewport, 1 OpenGL. The
+// resident memory is taken as the long run passes one minute and at its end.
+static void longRunFrame(benchmark::State& state)
+{
+    setViewportKind(state.range(0) == 0 ? ViewportKind::Raster : ViewportKind::OpenGL);
+    LongRun minute(0);
+    LongRun ninety(1);
+    if (!minute.exposed || !ninety.exposed) {
+        state.SkipWithError("a dialog was never exposed");
+        return;
+    }
+    minute.playTo(oneMinute);
+    ninety.playTo(oneMinute);
+    const double residentAtAMinute = residentMebibytes();
+    ninety.playTo(ninetyMinutes);
+    const double residentAtNinety = residentMebibytes();
+
+    double minuteSeconds = 0;
+    double ninetySeconds = 0;
+    for (auto _ : state) {
+        const double a = minute.frame();
+        const double b = ninety.frame();
+        minuteSeconds += a;
+        ninetySeconds += b;
+        state.SetIterationTime(a + b);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["minute_ms"] = 1000 * minuteSeconds / frames;
+    state.counters["ninety_ms"] = 1000 * ninetySeconds / frames;
+    state.counters["ratio"] = ninetySeconds / minuteSeconds;
+    state.counters["growth_MiB"] = residentAtNinety - residentAtAMinute;
+    state.counters["resident_MiB"] = residentAtNinety;
+}
+BENCHMARK(longRunFrame)->Arg(0)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(longRunFrame)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

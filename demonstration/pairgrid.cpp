@@ -1,0 +1,100 @@
+#include "pairgrid.h"
+
+#include "particle.h"
+#include "timestep.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The cell of a coordinate along one axis, with everything before the first cell in it and
+// everything past the last one in that (NaN included). Clamping keeps neighbours neighbours.
+int clampedCell(double coordinate, double cellsPerUnit, int cellCount)
+{
+    const double cell = coordinate * cellsPerUnit;
+    if (!(cell >= 0))
+        return 0;
+    if (cell >= cellCount - 1)
+        return cellCount - 1;
+    // Truncation is the floor here, since the value is not negative.
+    return static_cast<int>(cell);
+}
+
+} // namespace
+
+void PairGrid::build(const Particle* particles, int count, const Box& box)
+{
+    double largestRadius = 0;
+    for (int i = 0; i < count; ++i)
+        largestRadius = std::max(largestRadius, particles[i].radius);
+    // Wider than two of the largest radii by a margin far above any rounding of the centres,
+    // and not so fine that clearing the cells costs more than the discs.
+    const double area = double(box.width) * box.height;
+    const double cellSize =
+        std::max(2 * largestRadius + 1, std::sqrt(area / (64.0 * std::max(count, 1))));
+    cellsPerUnit = 1 / cellSize;
+    columns = std::max(1, static_cast<int>(std::ceil(box.width / cellSize)));
+    rows = std::max(1, static_cast<int>(std::ceil(box.height / cellSize)));
+
+    heads.assign(static_cast<size_t>(columns) * rows, -1);
+    next.resize(count);
+    previous.resize(count);
+    cells.resize(count);
+    for (int i = 0; i < count; ++i)
+        link(i, cellOf(particles[i]));
+}
+
+void PairGrid::update(const Particle* particles, int i)
+{
+    const int cell = cellOf(particles[i]);
+    if (cell == cells[i])
+        return;
+    unlink(i);
+    link(i, cell);
+}
+
+int PairGrid::findPartner(const Particle* particles, int i) const
+{
+    const Particle& p = particles[i];
+    const int column = clampedCell(p.x + p.radius, cellsPerUnit, columns);
+    const int row = clampedCell(p.y + p.radius, cellsPerUnit, rows);
+    // Every candidate is tested, so the least index that passes is the reference's first.
+    int partner = -1;
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
+            for (int k = heads[r * columns + c]; k >= 0; k = next[k]) {
+                if (k != i && (partner < 0 || k < partner) && overlapping(p, particles[k]) &&
+                    approaching(p, particles[k]))
+                    partner = k;
+            }
+        }
+    }
+    return partner;
+}
+
+int PairGrid::cellOf(const Particle& p) const
+{
+    return clampedCell(p.y + p.radius, cellsPerUnit, rows) * columns +
+           clampedCell(p.x + p.radius, cellsPerUnit, columns);
+}
+
+void PairGrid::link(int i, int cell)
+{
+    cells[i] = cell;
+    previous[i] = -1;
+    next[i] = heads[cell];
+    if (next[i] >= 0)
+        previous[next[i]] = i;
+    heads[cell] = i;
+}
+
+void PairGrid::unlink(int i)
+{
+    if (previous[i] >= 0)
+        next[previous[i]] = next[i];
+    else
+        heads[cells[i]] = next[i];
+    if (next[i] >= 0)
+        previous[next[i]] = previous[i];
+}

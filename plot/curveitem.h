@@ -1,0 +1,15 @@
+#pragma once
+
+#include "growingpathitem.h"
+
+// The curve of a graph against time: holds the whole curve, but draws only the stretch that
+// lies in the exposed part of the view, found by its time (x), which never decreases along
+// the curve. A frame thus costs the same whatever the length of the hidden history.
+class CurveItem : public GrowingPathItem
+{
+public:
+    CurveItem();
+    ~CurveItem() override;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+};

@@ -1,0 +1,149 @@
+#include "plot.h"
+#include "viewport.h"
+
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// The view is 402 x 202 pixels, so the graph shows 400 x 200 scene units.
+constexpr int graphWidth = 400;
+constexpr int graphHeight = 200;
+
+bool onRasterPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// The view as it is on the screen once it has settled: a software OpenGL frame can take a
+// good part of a second. A grab of the view itself would call an OpenGL viewport's own empty
+// paintGL.
+QImage onScreen(QWidget* widget)
+{
+    const auto grab = [widget] {
+        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+        return widget->screen()
+            ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
+                         widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTest::qWait(100);
+    QImage image = grab();
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        QTest::qWait(100);
+        const QImage again = grab();
+        if (again == image)
+            break;
+        image = again;
+    }
+    return image;
+}
+
+// The curve's colour, black, antialiased over the white background: grey, not the blue of the
+// forecast line.
+bool curvePixel(const QColor& colour)
+{
+    return colour.red() < 200 && std::abs(colour.red() - colour.blue()) < 30 &&
+           std::abs(colour.green() - colour.blue()) < 30;
+}
+
+// Inside the view's frame of one pixel.
+int rightmostCurveColumn(const QImage& image)
+{
+    for (int x = image.width() - 2; x >= 1; --x) {
+        for (int y = 1; y < image.height() - 1; ++y) {
+            if (curvePixel(image.pixelColor(x, y)))
+                return x;
+        }
+    }
+    return -1;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+} // namespace
+
+class LongCurveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void drawsTheVisibleStretchAsTheWholeCurve_data();
+    void drawsTheVisibleStretchAsTheWholeCurve();
+};
+
+void LongCurveTest::cleanup()
+{
+    setViewportKind(ViewportKind::Automatic);
+}
+
+void LongCurveTest::drawsTheVisibleStretchAsTheWholeCurve_data()
+{
+    QTest::addColumn<ViewportKind>("kind");
+
+    QTest::newRow("raster") << ViewportKind::Raster;
+    QTest::newRow("OpenGL") << ViewportKind::OpenGL;
+}
+
+void LongCurveTest::drawsTheVisibleStretchAsTheWholeCurve()
+{
+    QFETCH(ViewportKind, kind);
+    if (kind == ViewportKind::OpenGL && onRasterPlatform())
+        QSKIP("no OpenGL viewport on this platform");
+    setViewportKind(kind);
+
+    Plot plot(nullptr);
+    plot.resize(graphWidth + 2, graphHeight + 2);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    auto* view = plot.findChild<QGraphicsView*>();
+
+    // Ten seconds of frames, so that the first seconds have scrolled out of the graph, with
+    // values zigzagging around the forecast.
+    plot.reset(80.0);
+    for (int point = 0; point < 600; ++point) {
+        plot.skipTime(17);
+        plot.setCurrentPath(point % 40 < 20 ? 60.0 : 200.0, true);
+    }
+    QGraphicsPathItem* curve = nullptr;
+    for (QGraphicsItem* item : view->scene()->items())
+        curve = curve ? curve : qgraphicsitem_cast<QGraphicsPathItem*>(item);
+    QVERIFY(curve);
+    QCOMPARE(curve->path().elementCount(), 601);
+    const QImage drawn = onScreen(view);
+
+    // The newest point at eight tenths of the graph's width, one pixel of frame to its left.
+    const int newest = 1 + static_cast<int>(0.8 * graphWidth);
+    const int rightmost = rightmostCurveColumn(drawn);
+    QVERIFY2(std::abs(rightmost - newest) <= 1, qPrintable(QString::number(rightmost)));
+
+    // The same path drawn whole by a plain path item gives the same picture.
+    auto* whole = new QGraphicsPathItem(curve->path());
+    whole->setPen(curve->pen());
+    whole->setTransform(curve->transform());
+    whole->setPos(curve->pos());
+    curve->hide();
+    view->scene()->addItem(whole);
+    const QImage reference = onScreen(view);
+    QCOMPARE(rightmostCurveColumn(reference), rightmost);
+    QCOMPARE(differingPixels(drawn, reference), 0);
+}
+
+QTEST_MAIN(LongCurveTest)
+#include "tst_longcurve.moc"
