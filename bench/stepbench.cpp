@@ -1,5 +1,6 @@
 #include "box.h"
 #include "constants.h"
+#include "pairgrid.h"
 #include "particle.h"
 #include "runsetup.h"
 #include "timestep.h"
@@ -53,9 +54,10 @@ template <typename Step> void timeStepWith(benchmark::State& state, Step step)
 // The step as the program runs it.
 static void timeStep(benchmark::State& state)
 {
-    timeStepWith(state, [](Particle* particles, int count, const Box& box, double dt,
-                           const TrackedIndices& tracked) {
-        return advanceParticles(particles, count, box, dt, tracked);
+    PairGrid grid;
+    timeStepWith(state, [&grid](Particle* particles, int count, const Box& box, double dt,
+                                const TrackedIndices& tracked) {
+        return advanceParticles(grid, particles, count, box, dt, tracked);
     });
 }
 BENCHMARK(timeStep)->Arg(200)->Arg(700)->Arg(1000)->Unit(benchmark::kMicrosecond);

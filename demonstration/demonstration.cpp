@@ -139,7 +139,7 @@ void Demonstration::advanceBy(double dt)
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
     const StepCollisions collided =
-        advanceParticles(particles, particleCount, Box{boxWidth, boxHeight}, dt, tracked);
+        advanceParticles(pairGrid, particles, particleCount, Box{boxWidth, boxHeight}, dt, tracked);
     if (redrawStep) {
         for (int i = 0; i < particleCount; ++i) {
             Particle& p = particles[i];

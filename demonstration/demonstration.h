@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pairgrid.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointF>
@@ -58,4 +60,6 @@ private:
     int timerInterval;
     QPointF lastCollisionFirst;
     QPointF lastCollisionSecond;
+    // The step's pair search, kept from step to step so that a step allocates nothing.
+    PairGrid pairGrid;
 };

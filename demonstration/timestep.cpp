@@ -99,11 +99,9 @@ void reflectAtWalls(Particle& p, const Box& box)
     reflect(p.y, p.vy, box.height - p.height);
 }
 
-StepCollisions advanceParticles(Particle* particles, int count, const Box& box, double dt,
-                                const TrackedIndices& tracked, bool* collidedDiscs)
+StepCollisions advanceParticles(PairGrid& grid, Particle* particles, int count, const Box& box,
+                                double dt, const TrackedIndices& tracked, bool* collidedDiscs)
 {
-    // Kept between steps so that a step allocates nothing once the buffers have grown.
-    thread_local PairGrid grid;
     grid.build(particles, count, box);
     StepCollisions collided;
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "measurement.h"
 
+#include "pairgrid.h"
 #include "particle.h"
 #include "timestep.h"
 
@@ -98,12 +99,13 @@ Measurement measure(const RunPoint& point, const RunControl& control)
 
     Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
     const double dt = control.stepSeconds;
+    PairGrid grid;
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
         if (control.interrupted && control.interrupted->load())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
             control.progress(m.stepsDone);
-        advanceParticles(particles.get(), count, point.box, dt, tracked, collided.get());
+        advanceParticles(grid, particles.get(), count, point.box, dt, tracked, collided.get());
         for (int i = 0; i < count; ++i) {
             OpenPath& path = paths[i];
             // A disc struck as an earlier disc's partner has in fact moved at its new speed in

@@ -1,3 +1,4 @@
+#include "pairgrid.h"
 #include "constants.h"
 #include "particle.h"
 #include "runsetup.h"
@@ -122,11 +123,12 @@ void PairGridTest::matchesIndexOrderScan()
     const TrackedIndices tracked = trackedIndices(parameters);
 
     int collisions = 0;
+    PairGrid grid;
     for (int step = 0; step < steps; ++step) {
         const StepCollisions expected =
             referenceStep(reference, box, frames * frameTime, tracked, collisions);
         const StepCollisions collided =
-            advanceParticles(fast.data(), count, box, frames * frameTime, tracked);
+            advanceParticles(grid, fast.data(), count, box, frames * frameTime, tracked);
         QCOMPARE(collided.first, expected.first);
         QCOMPARE(collided.second, expected.second);
         for (int i = 0; i < count; ++i)

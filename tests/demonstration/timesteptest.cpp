@@ -1,6 +1,7 @@
 #include "timestep.h"
 #include "constants.h"
 #include "discs.h"
+#include "pairgrid.h"
 #include "runsetup.h"
 
 #include <QPointF>
@@ -44,6 +45,10 @@ private slots:
     void freePathIsStraightLineAfterWallBounce();
     void denseRandomBoxesConserve_data();
     void denseRandomBoxesConserve();
+
+private:
+    // Rebuilt by every step; one serves all the cases.
+    PairGrid grid;
 };
 
 void TimeStepTest::moveAdvancesByVelocity()
@@ -231,7 +236,7 @@ void TimeStepTest::coincidentCentresExchangeNothing()
     // Start places many discs on the same whole-number corner, at rest relative to nothing.
     placeDisc(discs[1], 20, 20, 2, 0, 0);
     placeDisc(discs[0], 20, 20, 2, 0, 0);
-    advanceParticles(discs.data(), 2, Box{100, 100}, 0, TrackedIndices{0, 1});
+    advanceParticles(grid, discs.data(), 2, Box{100, 100}, 0, TrackedIndices{0, 1});
     for (const Particle& p : discs)
         QVERIFY(finite(p));
     QCOMPARE(discs[0].x, 18.0);
@@ -261,7 +266,7 @@ void TimeStepTest::trackedPartnerSetsItsFlag()
     placeDisc(discs[3], 90, 90, 2, 0, 0);
 
     const StepCollisions collided =
-        advanceParticles(discs.data(), 4, Box{100, 100}, 0, TrackedIndices{2, 3});
+        advanceParticles(grid, discs.data(), 4, Box{100, 100}, 0, TrackedIndices{2, 3});
     QVERIFY(collided.first);
     QVERIFY(!collided.second);
     QCOMPARE(discs[0].vx, -1.0);
@@ -276,7 +281,7 @@ void TimeStepTest::zeroTimeStepStillCollidesAndReflects()
     placeDisc(discs[2], 98.5, 20, 2, 5, 0); // corner 96.5, half past the far wall
 
     const StepCollisions collided =
-        advanceParticles(discs.data(), 3, Box{100, 100}, 0, TrackedIndices{0, 2});
+        advanceParticles(grid, discs.data(), 3, Box{100, 100}, 0, TrackedIndices{0, 2});
     QVERIFY(collided.first);
     QVERIFY(!collided.second);
     QCOMPARE(discs[0].x, 45.0);
@@ -295,7 +300,7 @@ void TimeStepTest::freePathIsStraightLineAfterWallBounce()
     placeDisc(discs[0], 12, 52, 2, 1e11, 0);
     const QPointF lastCollision(discs[0].x, discs[0].y);
     const StepCollisions collided =
-        advanceParticles(discs.data(), 1, Box{100, 100}, 1e-9, TrackedIndices{0, -1});
+        advanceParticles(grid, discs.data(), 1, Box{100, 100}, 1e-9, TrackedIndices{0, -1});
     QVERIFY(!collided.first);
     QCOMPARE(discs[0].x, 82.0);
     QCOMPARE(freePath(lastCollision, discs[0]), 72.0);
@@ -378,7 +383,7 @@ void TimeStepTest::denseRandomBoxesConserve()
     std::vector<Particle> same(n);
     setUpParticles(same.data(), parameters, box, 20261222);
     for (int step = 0; step < 200; ++step)
-        advanceParticles(same.data(), n, box, frameTime, untracked);
+        advanceParticles(grid, same.data(), n, box, frameTime, untracked);
     for (int i = 0; i < n; ++i) {
         QVERIFY(same[i].x == discs[i].x && same[i].y == discs[i].y);
         QVERIFY(same[i].vx == discs[i].vx && same[i].vy == discs[i].vy);

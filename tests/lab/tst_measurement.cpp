@@ -1,4 +1,5 @@
 #include "measurement.h"
+#include "pairgrid.h"
 #include "particle.h"
 #include "timestep.h"
 
@@ -84,9 +85,10 @@ void MeasurementTest::trackedMeanIsThePlotsMean()
     double sumSecond = 0;
     int pathsFirst = 0;
     int pathsSecond = 0;
+    PairGrid grid;
     for (int step = 0; step < control.steps; ++step) {
         const StepCollisions c =
-            advanceParticles(particles.get(), count, point.box, control.stepSeconds, tracked);
+            advanceParticles(grid, particles.get(), count, point.box, control.stepSeconds, tracked);
         const Particle& first = particles[tracked.first];
         const Particle& second = particles[tracked.second];
         if (c.first) {
