@@ -164,4 +164,4 @@ void ParameterMatrixTest::extremesStayFiniteAndInside()
 }
 
 QTEST_MAIN(ParameterMatrixTest)
-#include "parametermatrixtest.moc"
+#include "tst_parametermatrix.moc"

@@ -228,4 +228,4 @@ void DialogTest::closingWhileRunningStopsTheSteps()
 }
 
 QTEST_MAIN(DialogTest)
-#include "dialogtest.moc"
+#include "tst_dialog.moc"

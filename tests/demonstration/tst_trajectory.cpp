@@ -231,4 +231,4 @@ void TrajectoryTest::layerShowsTheWholePaths()
 }
 
 QTEST_MAIN(TrajectoryTest)
-#include "trajectorytest.moc"
+#include "tst_trajectory.moc"

@@ -177,4 +177,4 @@ void RapidInputTest::buttonsAtAnyMoment()
 }
 
 QTEST_MAIN(RapidInputTest)
-#include "rapidinputtest.moc"
+#include "tst_rapidinput.moc"

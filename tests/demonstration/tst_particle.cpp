@@ -65,4 +65,4 @@ void ParticleTest::velocityFollowsAngleAndSpeed()
 }
 
 QTEST_APPLESS_MAIN(ParticleTest)
-#include "particletest.moc"
+#include "tst_particle.moc"

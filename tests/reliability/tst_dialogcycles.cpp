@@ -90,4 +90,4 @@ void DialogCyclesTest::aboutOpensAndClosesRepeatedly()
 }
 
 QTEST_MAIN(DialogCyclesTest)
-#include "dialogcyclestest.moc"
+#include "tst_dialogcycles.moc"

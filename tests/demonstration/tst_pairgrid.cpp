@@ -140,4 +140,4 @@ void PairGridTest::matchesIndexOrderScan()
 }
 
 QTEST_APPLESS_MAIN(PairGridTest)
-#include "pairgridtest.moc"
+#include "tst_pairgrid.moc"

@@ -391,4 +391,4 @@ void TimeStepTest::denseRandomBoxesConserve()
 }
 
 QTEST_APPLESS_MAIN(TimeStepTest)
-#include "timesteptest.moc"
+#include "tst_timestep.moc"

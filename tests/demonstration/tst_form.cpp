@@ -170,4 +170,4 @@ void FormTest::arrangement()
 }
 
 QTEST_MAIN(FormTest)
-#include "formtest.moc"
+#include "tst_form.moc"

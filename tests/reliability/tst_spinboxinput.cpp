@@ -110,4 +110,4 @@ void SpinBoxInputTest::typedTextEndsInRange()
 }
 
 QTEST_MAIN(SpinBoxInputTest)
-#include "spinboxinputtest.moc"
+#include "tst_spinboxinput.moc"

@@ -209,4 +209,4 @@ void RunSetupTest::smallestBoxHoldsEveryDisc()
 }
 
 QTEST_APPLESS_MAIN(RunSetupTest)
-#include "runsetuptest.moc"
+#include "tst_runsetup.moc"

@@ -67,4 +67,4 @@ void ModalityTest::dialogBlocksTheMenu()
 }
 
 QTEST_MAIN(ModalityTest)
-#include "modalitytest.moc"
+#include "tst_modality.moc"
