@@ -6,5 +6,5 @@ build="$root/build/release"
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" --target mean-free-path
 exec "$build/app/mean-free-path" "$@"
