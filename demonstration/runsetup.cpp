@@ -45,7 +45,8 @@ double speedScale(int temperature, int mass)
 
 Forecasts computeForecasts(const RunParameters& p, const Box& box)
 {
-    const double area = (box.width * box.height) / (metresToNanometres * metresToNanometres);
+    const double area =
+        (double(box.width) * box.height) / (metresToNanometres * metresToNanometres);
     const double densityFirst = p.countFirst / area;
     const double densitySecond = p.countSecond / area;
     const double radiusFirst = p.radiusFirst * nanometre;

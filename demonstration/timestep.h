@@ -37,11 +37,11 @@ void collide(Particle& p, Particle& q);
 void reflectAtWalls(Particle& p, const Box& box);
 
 // One step of the whole array: every disc in index order moves, collides with at most its
-// first partner and is reflected at the walls. The partners are looked up through grid, which
-// the caller keeps from step to step so that a step allocates nothing once its buffers have
-// grown. Untracked species carry the index -1. When
-// collidedDiscs is given, collidedDiscs[i] is set for every disc i that collided in the step;
-// the other entries are left as they are.
+// first partner and is reflected at the walls. Untracked species carry the index -1.
+// The partners are looked up through grid, which the caller keeps from step to step so that a
+// step allocates nothing once its buffers have grown. When collidedDiscs is given,
+// collidedDiscs[i] is set for every disc i that collided in the step; the other entries are
+// left as they are.
 StepCollisions advanceParticles(PairGrid& grid, Particle* particles, int count, const Box& box,
                                 double dt, const TrackedIndices& tracked,
                                 bool* collidedDiscs = nullptr);

@@ -186,7 +186,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
         else
             o.steps = static_cast<long long>(steps);
     }
-    if (reader.error.isEmpty() && !o.plotPath.isEmpty() && !o.sweeping)
+    if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
         reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
     if (reader.error.isEmpty() && !o.help) {
         for (const RunPoint& point : runPoints(o)) {

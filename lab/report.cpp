@@ -6,15 +6,21 @@
 
 namespace {
 
+// A table cell of at least the given width, right-aligned; a value too wide for its column
+// still keeps one blank before it.
+QString cell(const QString& text, int width)
+{
+    return QLatin1Char(' ') + text.rightJustified(width - 1);
+}
+
 QString fixed(double v, int width, int decimals)
 {
-    return std::isnan(v) ? QStringLiteral("-").rightJustified(width)
-                         : QString::number(v, 'f', decimals).rightJustified(width);
+    return cell(std::isnan(v) ? QStringLiteral("-") : QString::number(v, 'f', decimals), width);
 }
 
 QString whole(long long v, int width)
 {
-    return QString::number(v).rightJustified(width);
+    return cell(QString::number(v), width);
 }
 
 QString exact(double v)

@@ -1,5 +1,5 @@
-#include "pairgrid.h"
 #include "constants.h"
+#include "pairgrid.h"
 #include "particle.h"
 #include "runsetup.h"
 #include "timestep.h"

@@ -1,7 +1,7 @@
-#include "runsetup.h"
 #include "box.h"
 #include "particle.h"
 #include "pathlabel.h"
+#include "runsetup.h"
 
 #include <QBrush>
 #include <QColor>
@@ -76,6 +76,9 @@ void RunSetupTest::forecastScalesWithArea()
     const Forecasts large = computeForecasts(defaults, Box{2000, 800});
     QVERIFY(std::abs(large.first - 2 * small.first) < 1e-9);
     QVERIFY(std::abs(large.second - 2 * small.second) < 1e-9);
+    // Also where the area no longer fits a whole number: the lab tool's boxes reach 1e10 nm².
+    const Forecasts huge = computeForecasts(defaults, Box{100000, 100000});
+    QVERIFY(std::abs(huge.first / small.first - 1e10 / (1000 * 800)) < 1e-6);
     // The temperature does not enter.
     RunParameters cold = defaults;
     cold.temperature = 1;

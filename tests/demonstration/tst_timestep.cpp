@@ -1,8 +1,8 @@
-#include "timestep.h"
 #include "constants.h"
 #include "discs.h"
 #include "pairgrid.h"
 #include "runsetup.h"
+#include "timestep.h"
 
 #include <QPointF>
 #include <QTest>

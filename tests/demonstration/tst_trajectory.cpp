@@ -1,5 +1,6 @@
 #include "constants.h"
 #include "demonstration.h"
+#include "screengrab.h"
 #include "viewport.h"
 
 #include <QGraphicsPathItem>
@@ -18,54 +19,6 @@ namespace {
 
 // Simulated time of one frame at the timer's period of 17 ms.
 constexpr double frameTime = 17 * timeScale / 1000;
-
-bool onRasterPlatform()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
-// The view as it is on the screen once it has settled: a software OpenGL frame can take a
-// good part of a second. A grab of the view itself would call an OpenGL viewport's own empty
-// paintGL.
-QImage onScreen(QWidget* widget)
-{
-    const auto grab = [widget] {
-        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-        return widget->screen()
-            ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
-                         widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    QTest::qWait(100);
-    QImage image = grab();
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        QTest::qWait(100);
-        const QImage again = grab();
-        if (again == image)
-            break;
-        image = again;
-    }
-    return image;
-}
-
-// Pixels whose colours differ by more than the given number of levels in some channel.
-int differingPixels(const QImage& a, const QImage& b, int levels)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int difference =
-                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
-            count += difference > levels;
-        }
-    }
-    return count;
-}
 
 // Pixels that the paths darken by more than a third of the scale, against the picture
 // without them.

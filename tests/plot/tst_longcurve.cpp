@@ -1,4 +1,5 @@
 #include "plot.h"
+#include "screengrab.h"
 #include "viewport.h"
 
 #include <QGraphicsPathItem>
@@ -14,37 +15,6 @@ namespace {
 // The view is 402 x 202 pixels, so the graph shows 400 x 200 scene units.
 constexpr int graphWidth = 400;
 constexpr int graphHeight = 200;
-
-bool onRasterPlatform()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
-// The view as it is on the screen once it has settled: a software OpenGL frame can take a
-// good part of a second. A grab of the view itself would call an OpenGL viewport's own empty
-// paintGL.
-QImage onScreen(QWidget* widget)
-{
-    const auto grab = [widget] {
-        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-        return widget->screen()
-            ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
-                         widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    QTest::qWait(100);
-    QImage image = grab();
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        QTest::qWait(100);
-        const QImage again = grab();
-        if (again == image)
-            break;
-        image = again;
-    }
-    return image;
-}
 
 // The curve's colour, black, antialiased over the white background: grey, not the blue of the
 // forecast line.
@@ -64,16 +34,6 @@ int rightmostCurveColumn(const QImage& image)
         }
     }
     return -1;
-}
-
-int differingPixels(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return count;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "plot.h"
+#include "screengrab.h"
 #include "viewport.h"
 
 #include <QGraphicsScene>
@@ -13,12 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-bool onRasterPlatform()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
 
 int redPixels(const QImage& image)
 {

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the GUI tests see on the screen, with either viewport.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+// Platforms without a windowing system, on which views draw through the raster viewport only.
+inline bool onRasterPlatform()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// The widget as it is on the screen once it has settled: a software OpenGL frame can take a
+// good part of a second. A grab of the widget itself would call an OpenGL viewport's own empty
+// paintGL.
+inline QImage onScreen(QWidget* widget)
+{
+    const auto grab = [widget] {
+        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+        return widget->screen()
+            ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
+                         widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QTest::qWait(100);
+    QImage image = grab();
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        QTest::qWait(100);
+        const QImage again = grab();
+        if (again == image)
+            break;
+        image = again;
+    }
+    return image;
+}
+
+// Pixels whose colours differ by more than the given number of levels in some channel.
+inline int differingPixels(const QImage& a, const QImage& b, int levels = 0)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int difference =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+            count += difference > levels;
+        }
+    }
+    return count;
+}
