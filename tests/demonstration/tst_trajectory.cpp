@@ -129,8 +129,15 @@ void TrajectoryTest::compareWithWholePaths(const char* stage, ViewportKind kind)
     const QImage wholePaths = pathMask(reference, withoutPaths);
     const int pathPixels = differingPixels(reference, withoutPaths, 2);
     QVERIFY2(pathPixels > 300, stage);
-    QCOMPARE(strayPixels(drawnPaths, wholePaths), 0);
-    QCOMPARE(strayPixels(wholePaths, drawnPaths), 0);
+    // The OpenGL viewport strokes the whole paths with four samples a pixel and the layer with
+    // the raster engine's coverage, so where a segment ends a faint pixel of one can stand
+    // alone; a misplaced or missing piece strays by hundreds.
+    const int allowed = kind == ViewportKind::OpenGL ? 8 : 0;
+    const int strayDrawn = strayPixels(drawnPaths, wholePaths);
+    const int strayWhole = strayPixels(wholePaths, drawnPaths);
+    QVERIFY2(strayDrawn <= allowed, qPrintable(QString("%1: %2 stray").arg(stage).arg(strayDrawn)));
+    QVERIFY2(strayWhole <= allowed,
+             qPrintable(QString("%1: %2 missing").arg(stage).arg(strayWhole)));
 
     // The raster viewport strokes the whole paths with the engine that draws the layer: beyond
     // the rounding of blending through the layer, they differ only where the first piece ends,

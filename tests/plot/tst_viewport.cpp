@@ -137,10 +137,12 @@ void ViewportTest::openGLKind()
     view.resize(240, 140);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTest::qWait(200);
-    // A grab of the view itself would call the OpenGL widget's own empty paintGL.
-    const QImage image = view.screen()->grabWindow(view.winId()).toImage();
-    QVERIFY2(redPixels(image) > 4000, qPrintable(QString::number(redPixels(image))));
+    // A grab of the view itself would call the OpenGL widget's own empty paintGL, and a
+    // software renderer on a busy machine may take a while over its first frame.
+    const auto redOnScreen = [&view] {
+        return redPixels(view.screen()->grabWindow(view.winId()).toImage());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(redOnScreen() > 4000, 10000);
 
     // The plots take the viewport the same way.
     Plot plot(nullptr);

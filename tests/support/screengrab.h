@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QOpenGLWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -19,10 +21,16 @@ inline bool onRasterPlatform()
 }
 
 // The widget as it is on the screen once it has settled: a software OpenGL frame can take a
-// good part of a second. A grab of the widget itself would call an OpenGL viewport's own empty
-// paintGL.
+// good part of a second, more on a busy machine. A grab of the widget itself would call an OpenGL
+// viewport's own empty paintGL.
 inline QImage onScreen(QWidget* widget)
 {
+    // An OpenGL viewport tells when its newest frame has reached the window.
+    for (QOpenGLWidget* viewport : widget->findChildren<QOpenGLWidget*>()) {
+        QSignalSpy swapped(viewport, &QOpenGLWidget::frameSwapped);
+        viewport->update();
+        swapped.wait(10000);
+    }
     const auto grab = [widget] {
         const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
         return widget->screen()
