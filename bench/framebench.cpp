@@ -29,7 +29,6 @@ static void frame(benchmark::State& state)
     view->viewport()->update();
     waitForPaint(counter);
 
-    const double frameTime = 17 * timeScale / 1000;
     for (auto _ : state) {
         dialog.advanceBy(frameTime);
         waitForPaint(counter);

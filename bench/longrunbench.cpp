@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int frameMilliseconds = 17;
-constexpr double frameTime = frameMilliseconds * timeScale / 1000;
 constexpr long oneMinute = 3600;
 constexpr long ninetyMinutes = 324000;
 

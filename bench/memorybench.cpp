@@ -19,7 +19,6 @@ namespace {
 
 constexpr int cycles = 200;
 constexpr int stepsPerRun = 36;
-constexpr double frameTime = 17 * timeScale / 1000;
 
 // Resident set size of this process in KiB.
 double residentKiB()

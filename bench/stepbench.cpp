@@ -39,7 +39,6 @@ template <typename Step> void timeStepWith(benchmark::State& state, Step step)
     const std::unique_ptr<Particle[]> particles(new Particle[count]);
     setUpParticles(particles.get(), parameters, box, 1273);
     const TrackedIndices tracked = trackedIndices(parameters);
-    const double frameTime = 17 * timeScale / 1000;
 
     for (auto _ : state) {
         const StepCollisions collided = step(particles.get(), count, box, frameTime, tracked);

@@ -13,3 +13,9 @@ constexpr double timeScale = 4 * nanometre;
 
 constexpr int framesPerSecond = 60;
 constexpr int framesPerRedraw = 1;
+// The frame timer's period in milliseconds: 1000 / (framesPerSecond × framesPerRedraw) rounded
+// up, 17.
+constexpr int frameMilliseconds =
+    (1000 + framesPerSecond * framesPerRedraw - 1) / (framesPerSecond * framesPerRedraw);
+// Simulated seconds of one step when the ticks come on time.
+constexpr double frameTime = frameMilliseconds * timeScale / 1000;

@@ -20,7 +20,6 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include <cmath>
 #include <ctime>
 
 Demonstration::Demonstration(QWidget* parent)
@@ -37,7 +36,7 @@ Demonstration::Demonstration(QWidget* parent)
     ui->view->setScene(scene);
 
     timer = new QTimer;
-    timerInterval = static_cast<int>(std::ceil(1000.0 / (framesPerSecond * framesPerRedraw)));
+    timerInterval = frameMilliseconds;
     connect(timer, &QTimer::timeout, this, &Demonstration::advanceDemonstarion);
     // Menu and the window system's close both end in finished(); a closed window steps no more.
     connect(this, &QDialog::finished, timer, &QTimer::stop);

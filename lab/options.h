@@ -16,17 +16,13 @@ struct Sweep
     int stride;
 };
 
-// The demonstration's timer period.
-constexpr int frameMilliseconds =
-    (1000 + framesPerSecond * framesPerRedraw - 1) / (framesPerSecond * framesPerRedraw);
-
 // Everything the command line sets. The defaults are the form's initial values in the box of a
 // 1002 x 802 view, with the demonstration's frame of 17 ms turned into simulated time.
 struct LabOptions
 {
     RunPoint point{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
     long long steps = 20000;
-    double stepNanoseconds = frameMilliseconds * timeScale / 1000 / nanometre;
+    double stepNanoseconds = frameTime / nanometre;
     unsigned int seed = 1;
     bool sweeping = false;
     Sweep sweep{nullptr, 0, 0, 1};

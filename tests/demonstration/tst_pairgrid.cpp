@@ -12,9 +12,6 @@
 
 namespace {
 
-// Simulated time of one frame at the timer's period of 17 ms.
-constexpr double frameTime = 17 * timeScale / 1000;
-
 std::uint64_t bits(double value)
 {
     std::uint64_t word;

@@ -14,9 +14,6 @@ namespace {
 
 const TrackedIndices untracked{-1, -1};
 
-// Simulated time of one frame at the timer's period of 17 ms.
-constexpr double frameTime = 17 * timeScale / 1000;
-
 bool finite(const Particle& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Simulated time of one frame at the timer's period of 17 ms.
-constexpr double frameTime = 17 * timeScale / 1000;
-
 // Pixels that the paths darken by more than a third of the scale, against the picture
 // without them.
 QImage pathMask(const QImage& picture, const QImage& withoutPaths)

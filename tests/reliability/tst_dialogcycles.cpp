@@ -12,8 +12,6 @@ namespace {
 
 constexpr int cycles = 200;
 constexpr int stepsPerRun = 36;
-constexpr double frameTime = 17 * timeScale / 1000;
-
 } // namespace
 
 // Every dialog the menu opens is built afresh and destroyed when it closes, so hundreds of them

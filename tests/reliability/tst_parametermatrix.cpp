@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int steps = 600;
-constexpr double frameTime = 17 * timeScale / 1000;
-
 struct Range
 {
     const char* name;
