@@ -1,3 +1,4 @@
+#include "constants.h"
 #include "demonstration.h"
 #include "particle.h"
 #include "runstate.h"
@@ -41,6 +42,7 @@ class DialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    void framePeriodRoundsUp();
     void init();
     void cleanup();
     void startBuildsTheRun();
@@ -57,6 +59,13 @@ private:
 
     std::unique_ptr<Demonstration> dialog;
 };
+
+void DialogTest::framePeriodRoundsUp()
+{
+    // 1000 / 60 is 16.67: the timer waits 17 ms, and a step on time covers 17 ms of wall time.
+    QCOMPARE(frameMilliseconds, 17);
+    QCOMPARE(frameTime, 17 * 4e-9 / 1000);
+}
 
 void DialogTest::init()
 {
