@@ -2,6 +2,7 @@
 #include "demonstration.h"
 #include "paintcounter.h"
 #include "plot.h"
+#include "residentmemory.h"
 #include "viewport.h"
 
 #include <QElapsedTimer>
@@ -13,22 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 
 namespace {
 
 constexpr long oneMinute = 3600;
 constexpr long ninetyMinutes = 324000;
-
-double residentMebibytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * 4096.0 / (1024.0 * 1024.0);
-}
 
 // One run of the dialog in one half of the screen, played frame by frame with fixed 17 ms
 // frames and no waiting: the model steps by 17 ms of wall time and both graphs' clocks move
@@ -110,9 +101,9 @@ static void longRunFrame(benchmark::State& state)
     }
     minute.playTo(oneMinute);
     ninety.playTo(oneMinute);
-    const double residentAtAMinute = residentMebibytes();
+    const double residentAtAMinute = residentBytes() / (1024.0 * 1024.0);
     ninety.playTo(ninetyMinutes);
-    const double residentAtNinety = residentMebibytes();
+    const double residentAtNinety = residentBytes() / (1024.0 * 1024.0);
 
     double minuteSeconds = 0;
     double ninetySeconds = 0;

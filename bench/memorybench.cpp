@@ -2,6 +2,7 @@
 #include "constants.h"
 #include "demonstration.h"
 #include "mainwindow.h"
+#include "residentmemory.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,24 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
 constexpr int cycles = 200;
 constexpr int stepsPerRun = 36;
-
-// Resident set size of this process in KiB.
-double residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024.0);
-}
 
 // Opens a dialog with the menu's button and, inside its modal loop, runs whileOpen on it.
 void openFromMenu(MainWindow& menu, const char* button,
@@ -54,10 +43,10 @@ void dialogCycles(benchmark::State& state, const char* button,
     }
     for (auto _ : state) {
         openFromMenu(menu, button, whileOpen);
-        const double first = residentKiB();
+        const double first = residentBytes() / 1024.0;
         for (int cycle = 1; cycle < cycles; ++cycle)
             openFromMenu(menu, button, whileOpen);
-        const double last = residentKiB();
+        const double last = residentBytes() / 1024.0;
         state.counters["rss_first_KiB"] = first;
         state.counters["rss_last_KiB"] = last;
         state.counters["last_to_first"] = last / first;
