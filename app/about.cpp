@@ -1,6 +1,6 @@
-#include "about.h"
+#include "app/about.h"
 
-#include "aboutform.h"
+#include "forms/aboutform.h"
 
 About::About(QWidget* parent) : QDialog(parent), ui(new AboutForm)
 {

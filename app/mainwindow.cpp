@@ -1,8 +1,8 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
-#include "about.h"
-#include "demonstration.h"
-#include "mainwindowform.h"
+#include "app/about.h"
+#include "demonstration/demonstration.h"
+#include "forms/mainwindowform.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

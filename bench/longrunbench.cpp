@@ -1,9 +1,9 @@
-#include "constants.h"
-#include "demonstration.h"
+#include "gas/constants.h"
+#include "demonstration/demonstration.h"
 #include "paintcounter.h"
-#include "plot.h"
+#include "plot/plot.h"
 #include "residentmemory.h"
-#include "viewport.h"
+#include "plot/viewport.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsView>

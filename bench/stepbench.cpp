@@ -1,34 +1,14 @@
-#include "box.h"
-#include "constants.h"
-#include "pairgrid.h"
-#include "particle.h"
-#include "runsetup.h"
-#include "timestep.h"
+#include "gas/box.h"
+#include "gas/constants.h"
+#include "gas/pairgrid.h"
+#include "gas/runsetup.h"
+#include "gas/timestep.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <vector>
 
 namespace {
-
-// One step as the index-order scan makes it, testing every pair: the reference the grid of
-// advanceParticles has to match.
-StepCollisions referenceStep(Particle* particles, int count, const Box& box, double dt,
-                             const TrackedIndices& tracked)
-{
-    StepCollisions collided;
-    for (int i = 0; i < count; ++i) {
-        moveParticle(particles[i], dt);
-        const int k = findPartner(particles, count, i);
-        if (k >= 0) {
-            collide(particles[i], particles[k]);
-            collided.first = collided.first || i == tracked.first || k == tracked.first;
-            collided.second = collided.second || i == tracked.second || k == tracked.second;
-        }
-        reflectAtWalls(particles[i], box);
-    }
-    return collided;
-}
 
 // One time step of the model alone, at the form's defaults with the count split evenly.
 template <typename Step> void timeStepWith(benchmark::State& state, Step step)
@@ -36,12 +16,13 @@ template <typename Step> void timeStepWith(benchmark::State& state, Step step)
     const int count = static_cast<int>(state.range(0));
     const RunParameters parameters{1273, 2, 3, count / 2, 2, 2, count - count / 2};
     const Box box{1000, 800};
-    const std::unique_ptr<Particle[]> particles(new Particle[count]);
-    setUpParticles(particles.get(), parameters, box, 1273);
+    std::vector<Disc> discs(count);
+    const DiscSpan span(discs.data(), count);
+    setUpDiscs(span, parameters, box, 1273);
     const TrackedIndices tracked = trackedIndices(parameters);
 
     for (auto _ : state) {
-        const StepCollisions collided = step(particles.get(), count, box, frameTime, tracked);
+        const StepCollisions collided = step(span, box, frameTime, tracked);
         benchmark::DoNotOptimize(collided);
         benchmark::ClobberMemory();
     }
@@ -54,15 +35,17 @@ template <typename Step> void timeStepWith(benchmark::State& state, Step step)
 static void timeStep(benchmark::State& state)
 {
     PairGrid grid;
-    timeStepWith(state, [&grid](Particle* particles, int count, const Box& box, double dt,
+    timeStepWith(state, [&grid](const DiscSpan& discs, const Box& box, double dt,
                                 const TrackedIndices& tracked) {
-        return advanceParticles(grid, particles, count, box, dt, tracked);
+        return advanceDiscs(grid, discs, box, dt, tracked);
     });
 }
 BENCHMARK(timeStep)->Arg(200)->Arg(700)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 static void timeStepIndexOrderScan(benchmark::State& state)
 {
-    timeStepWith(state, referenceStep);
+    timeStepWith(state, advanceDiscsByPairScan);
 }
 BENCHMARK(timeStepIndexOrderScan)->Arg(200)->Arg(700)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,15 +1,15 @@
-#include "demonstration.h"
+#include "demonstration/demonstration.h"
 
-#include "constants.h"
-#include "demonstrationform.h"
-#include "particle.h"
-#include "pathlabel.h"
-#include "plot.h"
-#include "runsetup.h"
-#include "runstate.h"
-#include "timestep.h"
-#include "trajectoryitem.h"
-#include "viewport.h"
+#include "demonstration/particle.h"
+#include "demonstration/pathlabel.h"
+#include "demonstration/runstate.h"
+#include "demonstration/speciescolours.h"
+#include "demonstration/trajectoryitem.h"
+#include "forms/demonstrationform.h"
+#include "gas/constants.h"
+#include "gas/timestep.h"
+#include "plot/plot.h"
+#include "plot/viewport.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
@@ -26,7 +26,7 @@ Demonstration::Demonstration(QWidget* parent)
     : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
       timer(nullptr), scene(nullptr), trajectoryFirst(nullptr), trajectorySecond(nullptr),
       trajectoryPathFirst(nullptr), trajectoryPathSecond(nullptr), boxWidth(0), boxHeight(0),
-      timerInterval(0)
+      timerInterval(0), discSetUp(setUpDiscs)
 {
     ui->setupForm(this);
 
@@ -70,24 +70,19 @@ void Demonstration::on_btn_start_clicked()
     boxHeight = box.height;
     ui->view->setSceneRect(0, 0, boxWidth, boxHeight);
 
-    RunParameters parameters;
-    parameters.temperature = ui->temperature->value();
-    parameters.massFirst = ui->mass_type_1->value();
-    parameters.radiusFirst = ui->radius_type_1->value();
-    parameters.countFirst = ui->num_particles_type_1->value();
-    parameters.massSecond = ui->mass_type_2->value();
-    parameters.radiusSecond = ui->radius_type_2->value();
-    parameters.countSecond = ui->num_particles_type_2->value();
+    const RunParameters parameters = formParameters();
     particleCount = parameters.countFirst + parameters.countSecond;
     particles = new Particle[particleCount];
 
     // QDebug drops a message's trailing space unless it is written as text of its own.
     qDebug().nospace() << speedScale(parameters.temperature, parameters.massFirst) << ' ';
-    setUpParticles(particles, parameters, box, static_cast<unsigned int>(std::time(nullptr)));
+    discSetUp(DiscSpan(particles, particleCount), parameters, box,
+              static_cast<unsigned int>(std::time(nullptr)));
+    const TrackedIndices tracked = trackedIndices(parameters);
+    dressParticles(parameters.countFirst, tracked);
     for (int i = 0; i < particleCount; ++i)
         scene->addItem(&particles[i]);
 
-    const TrackedIndices tracked = trackedIndices(parameters);
     if (tracked.first >= 0) {
         trackingFirst = true;
         trackedFirst = tracked.first;
@@ -137,13 +132,11 @@ void Demonstration::advanceBy(double dt)
 
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
-    const StepCollisions collided =
-        advanceParticles(pairGrid, particles, particleCount, Box{boxWidth, boxHeight}, dt, tracked);
+    const StepCollisions collided = advanceDiscs(pairGrid, DiscSpan(particles, particleCount),
+                                                 Box{boxWidth, boxHeight}, dt, tracked);
     if (redrawStep) {
-        for (int i = 0; i < particleCount; ++i) {
-            Particle& p = particles[i];
-            p.setRect(p.x, p.y, p.width, p.height);
-        }
+        for (int i = 0; i < particleCount; ++i)
+            particles[i].placeItem();
     }
 
     if (trackingFirst)
@@ -178,6 +171,33 @@ void Demonstration::clearRun()
     }
 }
 
+RunParameters Demonstration::formParameters() const
+{
+    RunParameters parameters;
+    parameters.temperature = ui->temperature->value();
+    parameters.massFirst = ui->mass_type_1->value();
+    parameters.radiusFirst = ui->radius_type_1->value();
+    parameters.countFirst = ui->num_particles_type_1->value();
+    parameters.massSecond = ui->mass_type_2->value();
+    parameters.radiusSecond = ui->radius_type_2->value();
+    parameters.countSecond = ui->num_particles_type_2->value();
+    return parameters;
+}
+
+void Demonstration::dressParticles(int countFirst, const TrackedIndices& tracked)
+{
+    for (int i = 0; i < particleCount; ++i) {
+        Particle& particle = particles[i];
+        particle.placeItem();
+        particle.setBrush(QBrush(i < countFirst ? Qt::red : Qt::blue));
+        particle.setPen(Qt::NoPen);
+    }
+    if (tracked.first >= 0)
+        particles[tracked.first].setBrush(QBrush(QColor::fromRgba(trackedColourFirst)));
+    if (tracked.second >= 0)
+        particles[tracked.second].setBrush(QBrush(QColor::fromRgba(trackedColourSecond)));
+}
+
 TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,
                                                QRgb colour)
 {
@@ -192,7 +212,7 @@ void Demonstration::reportFreePath(const Particle& tracked, bool collided, bool 
                                    QPointF& lastCollision, Plot* plot, QPainterPath* path,
                                    TrajectoryItem* trajectory, QLabel* label)
 {
-    const double length = freePath(lastCollision, tracked);
+    const double length = distanceFrom({lastCollision.x(), lastCollision.y()}, tracked);
     if (collided) {
         lastCollision = QPointF(tracked.x, tracked.y);
         plot->registerCollision(length, redraw);

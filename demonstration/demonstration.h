@@ -1,10 +1,13 @@
 #pragma once
 
-#include "pairgrid.h"
+#include "gas/pairgrid.h"
+#include "gas/runsetup.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointF>
+
+#include <functional>
 
 class DemonstrationForm;
 class Particle;
@@ -31,6 +34,12 @@ public:
     const Particle* runParticles() const { return particles; }
     int runParticleCount() const { return particleCount; }
 
+    // How Start gives the discs their state; setUpDiscs with a seed from the clock unless a
+    // test puts a hand-made arrangement in its place.
+    using DiscSetUp =
+        std::function<void(const DiscSpan&, const RunParameters&, const Box&, unsigned int)>;
+    void setDiscSetUp(DiscSetUp setUp) { discSetUp = std::move(setUp); }
+
 private slots:
     void on_btn_menu_clicked();
     void on_btn_start_clicked();
@@ -41,6 +50,8 @@ public slots:
 
 private:
     void clearRun();
+    RunParameters formParameters() const;
+    void dressParticles(int countFirst, const TrackedIndices& tracked);
     TrajectoryItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
     void reportFreePath(const Particle& tracked, bool collided, bool redraw, QPointF& lastCollision,
                         Plot* plot, QPainterPath* path, TrajectoryItem* trajectory, QLabel* label);
@@ -62,4 +73,5 @@ private:
     QPointF lastCollisionSecond;
     // The step's pair search, kept from step to step so that a step allocates nothing.
     PairGrid pairGrid;
+    DiscSetUp discSetUp;
 };

@@ -1,4 +1,4 @@
-#include "pathlabel.h"
+#include "demonstration/pathlabel.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "runstate.h"
+#include "demonstration/runstate.h"
 
 double forecastFirst = 0;
 double forecastSecond = 0;

@@ -1,4 +1,4 @@
-#include "trajectoryitem.h"
+#include "demonstration/trajectoryitem.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "growingpathitem.h"
+#include "plot/growingpathitem.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "aboutform.h"
+#include "forms/aboutform.h"
 
-#include "credits.h"
-#include "formparts.h"
+#include "forms/credits.h"
+#include "forms/formparts.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "demonstrationform.h"
+#include "forms/demonstrationform.h"
 
-#include "formparts.h"
+#include "forms/formparts.h"
 
-#include "plot.h"
+#include "plot/plot.h"
 
 #include <QCoreApplication>
 #include <QDialog>

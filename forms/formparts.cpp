@@ -1,4 +1,4 @@
-#include "formparts.h"
+#include "forms/formparts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "mainwindowform.h"
+#include "forms/mainwindowform.h"
 
-#include "credits.h"
-#include "formparts.h"
+#include "forms/credits.h"
+#include "forms/formparts.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "freepathtally.h"
+#include "lab/freepathtally.h"
 
 #include <cmath>
 #include <limits>

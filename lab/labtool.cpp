@@ -1,9 +1,9 @@
-#include "labtool.h"
+#include "lab/labtool.h"
 
-#include "measurement.h"
-#include "options.h"
-#include "report.h"
-#include "sweepplot.h"
+#include "lab/measurement.h"
+#include "lab/options.h"
+#include "lab/report.h"
+#include "lab/sweepplot.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,10 +1,8 @@
-#include "measurement.h"
+#include "lab/measurement.h"
 
-#include "pairgrid.h"
-#include "particle.h"
-#include "timestep.h"
-
-#include <QPointF>
+#include "gas/pairgrid.h"
+#include "gas/runningfreepath.h"
+#include "gas/timestep.h"
 
 #include <cmath>
 #include <limits>
@@ -18,7 +16,7 @@ constexpr long long stepsPerProgress = 256;
 // A disc's path since its last collision.
 struct OpenPath
 {
-    QPointF lastCollision; // its corner then
+    Corner lastCollision;  // its corner then
     double travelled = 0;  // nm moved since
     double speed = 0;      // nm/s, changed only by collisions
     bool sampling = false; // the path began at a collision
@@ -34,34 +32,32 @@ public:
 
     bool holds(int i) const { return i >= offset && i < offset + count; }
 
-    void closePath(int i, OpenPath& path, const Particle& disc)
+    void closePath(int i, OpenPath& path, const Disc& disc)
     {
-        const double line = freePath(path.lastCollision, disc);
+        const double line = distanceFrom(path.lastCollision, disc);
         if (path.sampling) {
             travelled.addCompleted(i - offset, path.travelled);
             straight.addCompleted(i - offset, line);
         }
-        if (i == tracked) {
-            trackedSum += line;
-            ++trackedCount;
-        }
+        if (i == tracked)
+            trackedPaths.registerCollision(line);
         ++collisions;
     }
 
     // Closes the books at the end of the run.
-    SpeciesMeasurement result(double forecast, const Particle* particles,
+    SpeciesMeasurement result(double forecast, const std::vector<Disc>& discs,
                               const std::vector<OpenPath>& paths)
     {
         for (int i = offset; i < offset + count; ++i) {
             if (paths[i].sampling) {
                 travelled.addUnfinished(i - offset, paths[i].travelled);
-                straight.addUnfinished(i - offset, freePath(paths[i].lastCollision, particles[i]));
+                straight.addUnfinished(i - offset, distanceFrom(paths[i].lastCollision, discs[i]));
             }
         }
         double trackedMean = std::numeric_limits<double>::quiet_NaN();
         if (tracked >= 0) {
-            const double current = freePath(paths[tracked].lastCollision, particles[tracked]);
-            trackedMean = (trackedSum + current) / double(trackedCount + 1);
+            trackedPaths.setCurrentPath(distanceFrom(paths[tracked].lastCollision, discs[tracked]));
+            trackedMean = trackedPaths.mean();
         }
         return {forecast, travelled.statistics(), straight.statistics(), collisions, trackedMean};
     }
@@ -73,8 +69,8 @@ private:
     FreePathTally travelled;
     FreePathTally straight;
     long long collisions = 0;
-    double trackedSum = 0;
-    long long trackedCount = 0;
+    // The tracked disc's paths as the demonstration's plot gathers them.
+    RunningFreePath trackedPaths;
 };
 
 } // namespace
@@ -82,16 +78,22 @@ private:
 Measurement measure(const RunPoint& point, const RunControl& control)
 {
     const RunParameters& parameters = point.parameters;
-    const int count = parameters.countFirst + parameters.countSecond;
-    std::unique_ptr<Particle[]> particles(new Particle[count]);
-    setUpParticles(particles.get(), parameters, point.box, control.seed);
+    std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
+    setUpDiscs(DiscSpan(discs.data(), int(discs.size())), parameters, point.box, control.seed);
+    return measureDiscs(point, std::move(discs), control);
+}
+
+Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control)
+{
+    const RunParameters& parameters = point.parameters;
+    const int count = int(discs.size());
+    const DiscSpan span(discs.data(), count);
     const TrackedIndices tracked = trackedIndices(parameters);
 
     std::vector<OpenPath> paths(count);
     for (int i = 0; i < count; ++i) {
-        const Particle& p = particles[i];
-        paths[i].lastCollision = QPointF(p.x, p.y);
-        paths[i].speed = std::hypot(p.vx, p.vy);
+        paths[i].lastCollision = cornerOf(discs[i]);
+        paths[i].speed = std::hypot(discs[i].vx, discs[i].vy);
     }
     std::unique_ptr<bool[]> collided(new bool[count]());
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
@@ -105,7 +107,7 @@ Measurement measure(const RunPoint& point, const RunControl& control)
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
             control.progress(m.stepsDone);
-        advanceParticles(grid, particles.get(), count, point.box, dt, tracked, collided.get());
+        advanceDiscs(grid, span, point.box, dt, tracked, collided.get());
         for (int i = 0; i < count; ++i) {
             OpenPath& path = paths[i];
             // A disc struck as an earlier disc's partner has in fact moved at its new speed in
@@ -114,15 +116,15 @@ Measurement measure(const RunPoint& point, const RunControl& control)
             if (!collided[i])
                 continue;
             collided[i] = false;
-            const Particle& disc = particles[i];
+            const Disc& disc = discs[i];
             (first.holds(i) ? first : second).closePath(i, path, disc);
-            path = OpenPath{QPointF(disc.x, disc.y), 0, std::hypot(disc.vx, disc.vy), true};
+            path = OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), true};
         }
     }
     m.complete = m.stepsDone == control.steps;
 
     const Forecasts forecasts = computeForecasts(parameters, point.box);
-    m.first = first.result(forecasts.first, particles.get(), paths);
-    m.second = second.result(forecasts.second, particles.get(), paths);
+    m.first = first.result(forecasts.first, discs, paths);
+    m.second = second.result(forecasts.second, discs, paths);
     return m;
 }

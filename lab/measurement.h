@@ -1,10 +1,12 @@
 #pragma once
 
-#include "freepathtally.h"
-#include "runpoint.h"
+#include "gas/disc.h"
+#include "gas/runsetup.h"
+#include "lab/freepathtally.h"
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // How long and how finely a point is simulated, and from which seed.
 struct RunControl
@@ -48,3 +50,7 @@ struct Measurement
 // Sets the point up as Start does with the control's seed and runs the demonstration's time step
 // on it for the control's number of steps or until it is interrupted.
 Measurement measure(const RunPoint& point, const RunControl& control);
+
+// The same from discs already set up: the point's discs, red first. The control's seed is only
+// recorded.
+Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control);

@@ -1,4 +1,4 @@
-#include "options.h"
+#include "lab/options.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "constants.h"
-#include "runpoint.h"
+#include "gas/constants.h"
+#include "lab/runpoint.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "runpoint.h"
+#include "lab/runpoint.h"
 
 #include <algorithm>
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "box.h"
-#include "runsetup.h"
+#include "gas/box.h"
+#include "gas/runsetup.h"
 
 #include <QString>
 #include <QVector>
-
-// One gas to simulate: the form's seven values and the box the discs move in.
-struct RunPoint
-{
-    RunParameters parameters;
-    Box box;
-};
 
 // A whole-number setting of a run point that an option sets and a sweep can run over.
 struct PointSetting

@@ -1,4 +1,4 @@
-#include "sweepplot.h"
+#include "lab/sweepplot.h"
 
 #include <QColor>
 #include <QPainter>

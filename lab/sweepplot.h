@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measurement.h"
-#include "options.h"
+#include "lab/measurement.h"
+#include "lab/options.h"
 
 #include <QImage>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "curveitem.h"
+#include "plot/curveitem.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "growingpathitem.h"
+#include "plot/growingpathitem.h"
 
 // The curve of a graph against time: holds the whole curve, but draws only the stretch that
 // lies in the exposed part of the view, found by its time (x), which never decreases along

@@ -1,4 +1,4 @@
-#include "growingpathitem.h"
+#include "plot/growingpathitem.h"
 
 #include <QPainter>
 #include <QPen>

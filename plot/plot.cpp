@@ -1,8 +1,8 @@
-#include "plot.h"
+#include "plot/plot.h"
 
-#include "curveitem.h"
-#include "generator.h"
-#include "viewport.h"
+#include "plot/curveitem.h"
+#include "random/generator.h"
+#include "plot/viewport.h"
 
 #include <QColor>
 #include <QGraphicsLineItem>
@@ -59,9 +59,7 @@ Plot::~Plot()
 void Plot::reset(double newForecast)
 {
     forecast = newForecast;
-    collisionCount = 0.0;
-    pathSum = 0.0;
-    currentPath = 0.0;
+    paths = RunningFreePath();
     skippedMilliseconds = 0;
 
     plotScene->clear();
@@ -90,7 +88,7 @@ void Plot::reset(double newForecast)
 
 void Plot::setCurrentPath(double path, bool redraw)
 {
-    currentPath = path;
+    paths.setCurrentPath(path);
     if (redraw) {
         addPoint();
     }
@@ -98,9 +96,7 @@ void Plot::setCurrentPath(double path, bool redraw)
 
 void Plot::registerCollision(double path, bool redraw)
 {
-    currentPath = 0.0;
-    collisionCount += 1.0;
-    pathSum += path;
+    paths.registerCollision(path);
     if (redraw) {
         addPoint();
     }
@@ -108,10 +104,8 @@ void Plot::registerCollision(double path, bool redraw)
 
 double Plot::displayedValue()
 {
-    // The unfinished current path counts as one more path.
-    const double mean = (pathSum + currentPath) / (collisionCount + 1.0);
     const double seconds = elapsedMilliseconds() / 1000.0;
-    return blendedValue(forecast, mean, seconds) + plotJitter();
+    return blendedValue(forecast, paths.mean(), seconds) + plotJitter();
 }
 
 void Plot::addPoint()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gas/runningfreepath.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -33,6 +35,10 @@ public:
     void setCurrentPath(double path, bool redraw);
     void registerCollision(double path, bool redraw);
     double displayedValue();
+    // The forecast of the last reset, at which the graph draws its line.
+    double forecastValue() const { return forecast; }
+    // The tracked disc's free paths since the last reset, before the blend with the forecast.
+    const RunningFreePath& freePaths() const { return paths; }
     // Moves the graph's clock on as if that much more time had passed since the reset, so that
     // a benchmark or a test can play a long run without waiting for it.
     void skipTime(qint64 milliseconds);
@@ -45,9 +51,7 @@ private:
     // and the anchor's height at its top.
     void placeSceneRect(const QPointF& anchor, double fraction);
 
-    double collisionCount = 0.0;
-    double pathSum = 0.0;
-    double currentPath = 0.0;
+    RunningFreePath paths;
     double forecast = 0.0;
     QGraphicsView* plotView = nullptr;
     QGraphicsScene* plotScene = nullptr;

@@ -1,6 +1,6 @@
-#include "about.h"
-#include "credits.h"
-#include "mainwindow.h"
+#include "app/about.h"
+#include "forms/credits.h"
+#include "app/mainwindow.h"
 
 #include "formlookup.h"
 

@@ -1,7 +1,7 @@
-#include "constants.h"
-#include "demonstration.h"
-#include "particle.h"
-#include "runstate.h"
+#include "gas/constants.h"
+#include "demonstration/demonstration.h"
+#include "demonstration/particle.h"
+#include "demonstration/runstate.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>

@@ -1,5 +1,5 @@
-#include "demonstrationform.h"
-#include "plot.h"
+#include "forms/demonstrationform.h"
+#include "plot/plot.h"
 
 #include <QDialog>
 #include <QGraphicsView>

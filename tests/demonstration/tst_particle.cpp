@@ -1,4 +1,4 @@
-#include "particle.h"
+#include "demonstration/particle.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "constants.h"
-#include "demonstration.h"
+#include "gas/constants.h"
+#include "demonstration/demonstration.h"
 #include "screengrab.h"
-#include "viewport.h"
+#include "plot/viewport.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>

@@ -1,13 +1,8 @@
-#include "measurement.h"
-#include "pairgrid.h"
-#include "particle.h"
-#include "timestep.h"
+#include "lab/measurement.h"
 
-#include <QPointF>
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -26,7 +21,6 @@ class MeasurementTest : public QObject
 
 private slots:
     void diluteGasMeetsForecast();
-    void trackedMeanIsThePlotsMean();
     void interruptedRunStopsAtOnce();
 };
 
@@ -66,48 +60,6 @@ void MeasurementTest::diluteGasMeetsForecast()
                             .arg(m.second.travelled.mean)));
 }
 
-// The tracked discs' means, replayed the way the demonstration reports them: from the step's
-// tracked flags, the first path from Start included and the open one counted as one more.
-void MeasurementTest::trackedMeanIsThePlotsMean()
-{
-    const RunPoint point = formPoint();
-    const RunControl control{400, defaultStep, 3};
-    const Measurement m = measure(point, control);
-
-    const RunParameters& p = point.parameters;
-    const int count = p.countFirst + p.countSecond;
-    std::unique_ptr<Particle[]> particles(new Particle[count]);
-    setUpParticles(particles.get(), p, point.box, control.seed);
-    const TrackedIndices tracked = trackedIndices(p);
-    QPointF lastFirst(particles[tracked.first].x, particles[tracked.first].y);
-    QPointF lastSecond(particles[tracked.second].x, particles[tracked.second].y);
-    double sumFirst = 0;
-    double sumSecond = 0;
-    int pathsFirst = 0;
-    int pathsSecond = 0;
-    PairGrid grid;
-    for (int step = 0; step < control.steps; ++step) {
-        const StepCollisions c =
-            advanceParticles(grid, particles.get(), count, point.box, control.stepSeconds, tracked);
-        const Particle& first = particles[tracked.first];
-        const Particle& second = particles[tracked.second];
-        if (c.first) {
-            sumFirst += freePath(lastFirst, first);
-            ++pathsFirst;
-            lastFirst = QPointF(first.x, first.y);
-        }
-        if (c.second) {
-            sumSecond += freePath(lastSecond, second);
-            ++pathsSecond;
-            lastSecond = QPointF(second.x, second.y);
-        }
-    }
-    QVERIFY(pathsFirst > 0 && pathsSecond > 0);
-    QCOMPARE(m.first.trackedMean,
-             (sumFirst + freePath(lastFirst, particles[tracked.first])) / (pathsFirst + 1));
-    QCOMPARE(m.second.trackedMean,
-             (sumSecond + freePath(lastSecond, particles[tracked.second])) / (pathsSecond + 1));
-}
 
 void MeasurementTest::interruptedRunStopsAtOnce()
 {

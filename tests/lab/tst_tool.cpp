@@ -1,4 +1,4 @@
-#include "labtool.h"
+#include "lab/labtool.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "generator.h"
-#include "plot.h"
+#include "random/generator.h"
+#include "plot/plot.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "plot.h"
+#include "plot/plot.h"
 #include "screengrab.h"
-#include "viewport.h"
+#include "plot/viewport.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "maxwell.h"
+#include "random/maxwell.h"
 #include "replay.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "about.h"
-#include "constants.h"
-#include "demonstration.h"
-#include "mainwindow.h"
+#include "app/about.h"
+#include "gas/constants.h"
+#include "demonstration/demonstration.h"
+#include "app/mainwindow.h"
 #include "menudialogs.h"
 
 #include <QApplication>

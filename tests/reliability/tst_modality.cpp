@@ -1,6 +1,6 @@
-#include "about.h"
-#include "demonstration.h"
-#include "mainwindow.h"
+#include "app/about.h"
+#include "demonstration/demonstration.h"
+#include "app/mainwindow.h"
 #include "menudialogs.h"
 
 #include <QApplication>

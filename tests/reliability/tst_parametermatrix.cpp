@@ -1,6 +1,6 @@
-#include "constants.h"
-#include "demonstration.h"
-#include "particle.h"
+#include "gas/constants.h"
+#include "demonstration/demonstration.h"
+#include "demonstration/particle.h"
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "demonstration.h"
-#include "particle.h"
+#include "demonstration/demonstration.h"
+#include "demonstration/particle.h"
 
 #include <QPushButton>
 #include <QSpinBox>

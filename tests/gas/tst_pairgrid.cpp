@@ -1,13 +1,14 @@
-#include "constants.h"
-#include "pairgrid.h"
-#include "particle.h"
-#include "runsetup.h"
-#include "timestep.h"
+#include "gas/constants.h"
+#include "gas/pairgrid.h"
+#include "gas/runsetup.h"
+#include "gas/timestep.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -19,30 +20,10 @@ std::uint64_t bits(double value)
     return word;
 }
 
-bool sameBits(const Particle& a, const Particle& b)
+bool sameBits(const Disc& a, const Disc& b)
 {
     return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.vx) == bits(b.vx) &&
            bits(a.vy) == bits(b.vy);
-}
-
-// One step as the index-order scan makes it, tested against the whole array.
-StepCollisions referenceStep(std::vector<Particle>& discs, const Box& box, double dt,
-                             const TrackedIndices& tracked, int& collisions)
-{
-    StepCollisions collided;
-    const int count = static_cast<int>(discs.size());
-    for (int i = 0; i < count; ++i) {
-        moveParticle(discs[i], dt);
-        const int k = findPartner(discs.data(), count, i);
-        if (k >= 0) {
-            ++collisions;
-            collide(discs[i], discs[k]);
-            collided.first = collided.first || i == tracked.first || k == tracked.first;
-            collided.second = collided.second || i == tracked.second || k == tracked.second;
-        }
-        reflectAtWalls(discs[i], box);
-    }
-    return collided;
 }
 
 } // namespace
@@ -104,35 +85,28 @@ void PairGridTest::matchesIndexOrderScan()
                                    massSecond, radiusSecond, countSecond};
     const Box box{width, height};
     const int count = countFirst + countSecond;
-    std::vector<Particle> reference(count);
-    setUpParticles(reference.data(), parameters, Box{width + overhang, height + overhang},
-                   20261222);
-    std::vector<Particle> fast(count);
-    for (int i = 0; i < count; ++i) {
-        Particle& p = fast[i];
-        p.setRadius(reference[i].radius);
-        p.mass = reference[i].mass;
-        p.x = reference[i].x;
-        p.y = reference[i].y;
-        p.vx = reference[i].vx;
-        p.vy = reference[i].vy;
-    }
+    std::vector<Disc> reference(count);
+    setUpDiscs(DiscSpan(reference.data(), count), parameters,
+               Box{width + overhang, height + overhang}, 20261222);
+    std::vector<Disc> fast = reference;
     const TrackedIndices tracked = trackedIndices(parameters);
 
     int collisions = 0;
     PairGrid grid;
     for (int step = 0; step < steps; ++step) {
-        const StepCollisions expected =
-            referenceStep(reference, box, frames * frameTime, tracked, collisions);
-        const StepCollisions collided =
-            advanceParticles(grid, fast.data(), count, box, frames * frameTime, tracked);
+        const StepCollisions expected = advanceDiscsByPairScan(DiscSpan(reference.data(), count),
+                                                               box, frames * frameTime, tracked);
+        const std::unique_ptr<bool[]> collidedDiscs(new bool[count]());
+        const StepCollisions collided = advanceDiscs(grid, DiscSpan(fast.data(), count), box,
+                                                     frames * frameTime, tracked, collidedDiscs.get());
+        collisions += int(std::count(collidedDiscs.get(), collidedDiscs.get() + count, true));
         QCOMPARE(collided.first, expected.first);
         QCOMPARE(collided.second, expected.second);
         for (int i = 0; i < count; ++i)
             QVERIFY2(sameBits(fast[i], reference[i]),
                      qPrintable(QString("step %1, disc %2").arg(step).arg(i)));
     }
-    // Enough pairs met for the choice of partner to have been put to the test.
+    // Enough discs met for the choice of partner to have been put to the test.
     QVERIFY2(collisions > 10 * steps, qPrintable(QString::number(collisions)));
 }
 

@@ -1,4 +1,4 @@
-#include "box.h"
+#include "gas/box.h"
 
 #include <algorithm>
 

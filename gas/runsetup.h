@@ -1,10 +1,7 @@
 #pragma once
 
-#include "box.h"
-
-#include <QRgb>
-
-class Particle;
+#include "gas/box.h"
+#include "gas/discspan.h"
 
 // The seven values of the form's spin boxes that define a run.
 struct RunParameters
@@ -16,6 +13,13 @@ struct RunParameters
     int massSecond;   // amu
     int radiusSecond; // nm
     int countSecond;  // blue discs
+};
+
+// One gas to simulate: the seven values and the box the discs move in.
+struct RunPoint
+{
+    RunParameters parameters;
+    Box box;
 };
 
 // Theoretical mean free paths in nm.
@@ -32,10 +36,6 @@ struct TrackedIndices
     int second;
 };
 
-// The colours of the tracked discs and of their trajectories.
-constexpr QRgb trackedColourFirst = 0xffdc0000;
-constexpr QRgb trackedColourSecond = 0xff0000dc;
-
 // Scale of the Maxwell speeds of a species, in m/s as the sampler takes it.
 double speedScale(int temperature, int mass);
 
@@ -43,9 +43,9 @@ Forecasts computeForecasts(const RunParameters& parameters, const Box& box);
 
 TrackedIndices trackedIndices(const RunParameters& parameters);
 
-// Seeds both random sources with seed and gives the countFirst + countSecond particles (red
-// first) their directions, speeds, radii, positions, masses, rectangles and brushes, drawing in
-// the order: per disc one rand for the sampler seed, one randomInteger for the direction, the
-// speed from that seed, then one randomInteger for x and one for y.
-void setUpParticles(Particle* particles, const RunParameters& parameters, const Box& box,
-                    unsigned int seed);
+// Seeds both random sources with seed and gives the countFirst + countSecond discs (red first)
+// their directions, speeds, radii, positions and masses, drawing in the order: per disc one
+// rand for the sampler seed, one randomInteger for the direction, the speed from that seed,
+// then one randomInteger for x and one for y.
+void setUpDiscs(const DiscSpan& discs, const RunParameters& parameters, const Box& box,
+                unsigned int seed);

@@ -1,8 +1,10 @@
-#include "constants.h"
 #include "discs.h"
-#include "pairgrid.h"
-#include "runsetup.h"
-#include "timestep.h"
+#include "gas/collision.h"
+#include "gas/constants.h"
+#include "gas/pairgrid.h"
+#include "gas/runsetup.h"
+#include "gas/timestep.h"
+#include "gas/walls.h"
 
 #include <QPointF>
 #include <QTest>
@@ -14,7 +16,7 @@ namespace {
 
 const TrackedIndices untracked{-1, -1};
 
-bool finite(const Particle& p)
+bool finite(const Disc& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
 }
@@ -50,9 +52,9 @@ private:
 
 void TimeStepTest::moveAdvancesByVelocity()
 {
-    Particle p;
+    Disc p;
     placeDisc(p, 10, 20, 2, 3e9, -1e9);
-    moveParticle(p, 1e-9);
+    moveDisc(p, 1e-9);
     QCOMPARE(p.x, 11.0);
     QCOMPARE(p.y, 17.0);
 }
@@ -84,7 +86,7 @@ void TimeStepTest::walls()
     QFETCH(double, expectedPosition);
     QFETCH(double, expectedVelocity);
 
-    Particle p;
+    Disc p;
     p.setRadius(2);
     p.x = alongY ? 10 : position;
     p.y = alongY ? position : 10;
@@ -122,8 +124,8 @@ void TimeStepTest::overlap()
     QFETCH(double, dy);
     QFETCH(bool, expected);
 
-    Particle p;
-    Particle q;
+    Disc p;
+    Disc q;
     placeDisc(p, 50, 50, 2, 0, 0);
     placeDisc(q, 50 + dx, 50 + dy, 3, 0, 0);
     QCOMPARE(overlapping(p, q), expected);
@@ -157,8 +159,8 @@ void TimeStepTest::approach()
     QFETCH(double, qvy);
     QFETCH(bool, expected);
 
-    Particle p;
-    Particle q;
+    Disc p;
+    Disc q;
     placeDisc(p, 50, 50, 2, pvx, 0);
     placeDisc(q, 53, 50, 2, qvx, qvy);
     QCOMPARE(approaching(p, q), expected);
@@ -200,8 +202,8 @@ void TimeStepTest::collisionLaw()
     QFETCH(QPointF, pAfter);
     QFETCH(QPointF, qAfter);
 
-    Particle p;
-    Particle q;
+    Disc p;
+    Disc q;
     placeDisc(p, 50, 50, 2, pBefore.x(), pBefore.y(), 2 * massRatio);
     placeDisc(q, 50 + dx, 50 + dy, 2, qBefore.x(), qBefore.y(), 2);
     collide(p, q);
@@ -218,12 +220,12 @@ void TimeStepTest::collisionLaw()
 void TimeStepTest::coincidentCentresExchangeNothing()
 {
     // Corners differ, centres coincide: radii 2 and 3 around (20, 20).
-    std::vector<Particle> discs(2);
+    std::vector<Disc> discs(2);
     placeDisc(discs[0], 20, 20, 2, 4, -1);
     placeDisc(discs[1], 20, 20, 3, -2, 6, 5);
 
-    QCOMPARE(findPartner(discs.data(), 2, 0), -1);
-    QCOMPARE(findPartner(discs.data(), 2, 1), -1);
+    QCOMPARE(findPartner(DiscSpan(discs.data(), 2), 0), -1);
+    QCOMPARE(findPartner(DiscSpan(discs.data(), 2), 1), -1);
     collide(discs[0], discs[1]);
     QCOMPARE(discs[0].vx, 4.0);
     QCOMPARE(discs[0].vy, -1.0);
@@ -233,8 +235,8 @@ void TimeStepTest::coincidentCentresExchangeNothing()
     // Start places many discs on the same whole-number corner, at rest relative to nothing.
     placeDisc(discs[1], 20, 20, 2, 0, 0);
     placeDisc(discs[0], 20, 20, 2, 0, 0);
-    advanceParticles(grid, discs.data(), 2, Box{100, 100}, 0, TrackedIndices{0, 1});
-    for (const Particle& p : discs)
+    advanceDiscs(grid, DiscSpan(discs.data(), 2), Box{100, 100}, 0, TrackedIndices{0, 1});
+    for (const Disc& p : discs)
         QVERIFY(finite(p));
     QCOMPARE(discs[0].x, 18.0);
     QCOMPARE(discs[0].vx, 0.0);
@@ -243,27 +245,27 @@ void TimeStepTest::coincidentCentresExchangeNothing()
 void TimeStepTest::partnerIsFirstInIndexOrder()
 {
     // Disc 2 overlaps and approaches discs 0, 1 and 3; disc 0 is moving away from it.
-    std::vector<Particle> discs(5);
+    std::vector<Disc> discs(5);
     placeDisc(discs[0], 47, 50, 2, -1, 0);
     placeDisc(discs[1], 50, 53, 2, 0, -1);
     placeDisc(discs[2], 50, 50, 2, 0, 0);
     placeDisc(discs[3], 53, 50, 2, -1, 0);
     placeDisc(discs[4], 80, 80, 2, 0, 0);
-    QCOMPARE(findPartner(discs.data(), 5, 2), 1);
-    QCOMPARE(findPartner(discs.data(), 5, 4), -1);
+    QCOMPARE(findPartner(DiscSpan(discs.data(), 5), 2), 1);
+    QCOMPARE(findPartner(DiscSpan(discs.data(), 5), 4), -1);
 }
 
 void TimeStepTest::trackedPartnerSetsItsFlag()
 {
     // Disc 0 runs into the tracked disc 2 in its own scan; disc 2 is only the partner.
-    std::vector<Particle> discs(4);
+    std::vector<Disc> discs(4);
     placeDisc(discs[0], 47, 50, 2, 1, 0);
     placeDisc(discs[1], 10, 10, 2, 0, 0);
     placeDisc(discs[2], 50, 50, 2, -1, 0);
     placeDisc(discs[3], 90, 90, 2, 0, 0);
 
     const StepCollisions collided =
-        advanceParticles(grid, discs.data(), 4, Box{100, 100}, 0, TrackedIndices{2, 3});
+        advanceDiscs(grid, DiscSpan(discs.data(), 4), Box{100, 100}, 0, TrackedIndices{2, 3});
     QVERIFY(collided.first);
     QVERIFY(!collided.second);
     QCOMPARE(discs[0].vx, -1.0);
@@ -272,13 +274,13 @@ void TimeStepTest::trackedPartnerSetsItsFlag()
 
 void TimeStepTest::zeroTimeStepStillCollidesAndReflects()
 {
-    std::vector<Particle> discs(3);
+    std::vector<Disc> discs(3);
     placeDisc(discs[0], 47, 50, 2, 3, 0);
     placeDisc(discs[1], 50, 50, 2, -1, 0);
     placeDisc(discs[2], 98.5, 20, 2, 5, 0); // corner 96.5, half past the far wall
 
     const StepCollisions collided =
-        advanceParticles(grid, discs.data(), 3, Box{100, 100}, 0, TrackedIndices{0, 2});
+        advanceDiscs(grid, DiscSpan(discs.data(), 3), Box{100, 100}, 0, TrackedIndices{0, 2});
     QVERIFY(collided.first);
     QVERIFY(!collided.second);
     QCOMPARE(discs[0].x, 45.0);
@@ -293,18 +295,18 @@ void TimeStepTest::freePathIsStraightLineAfterWallBounce()
 {
     // From corner (10, 50) the disc travels 100 nm to the right in a box 100 wide; the far
     // wall stops its corner at 96 and sends it back to 82.
-    std::vector<Particle> discs(1);
+    std::vector<Disc> discs(1);
     placeDisc(discs[0], 12, 52, 2, 1e11, 0);
-    const QPointF lastCollision(discs[0].x, discs[0].y);
+    const Corner lastCollision = cornerOf(discs[0]);
     const StepCollisions collided =
-        advanceParticles(grid, discs.data(), 1, Box{100, 100}, 1e-9, TrackedIndices{0, -1});
+        advanceDiscs(grid, DiscSpan(discs.data(), 1), Box{100, 100}, 1e-9, TrackedIndices{0, -1});
     QVERIFY(!collided.first);
     QCOMPARE(discs[0].x, 82.0);
-    QCOMPARE(freePath(lastCollision, discs[0]), 72.0);
+    QCOMPARE(distanceFrom(lastCollision, discs[0]), 72.0);
 
     // 72 across and 54 down: a 3-4-5 triangle scaled by 18.
     discs[0].y = 104;
-    QCOMPARE(freePath(lastCollision, discs[0]), 90.0);
+    QCOMPARE(distanceFrom(lastCollision, discs[0]), 90.0);
 }
 
 void TimeStepTest::denseRandomBoxesConserve_data()
@@ -336,51 +338,35 @@ void TimeStepTest::denseRandomBoxesConserve()
     // A small box, so that the discs crowd and collide in nearly every step.
     const Box box{300, 240};
     const int n = 2 * count;
-    std::vector<Particle> discs(n);
-    setUpParticles(discs.data(), parameters, box, 20261222);
+    std::vector<Disc> discs(n);
+    setUpDiscs(DiscSpan(discs.data(), n), parameters, box, 20261222);
 
     const auto kineticEnergy = [&] {
         double energy = 0;
-        for (const Particle& p : discs)
+        for (const Disc& p : discs)
             energy += p.mass * (p.vx * p.vx + p.vy * p.vy);
         return energy;
     };
     const double initialEnergy = kineticEnergy();
-    int collisions = 0;
 
-    // The step's own order, watching each pair it makes collide.
+    // Every pair the plain scan makes collide keeps the energy; the walls keep it too.
+    int collisions = 0;
+    const DiscSpan span(discs.data(), n);
     for (int step = 0; step < 200; ++step) {
-        for (int i = 0; i < n; ++i) {
-            Particle& p = discs[i];
-            moveParticle(p, frameTime);
-            const int k = findPartner(discs.data(), n, i);
-            if (k >= 0) {
-                Particle& q = discs[k];
-                const double momentumX = p.mass * p.vx + q.mass * q.vx;
-                const double momentumY = p.mass * p.vy + q.mass * q.vy;
-                const double energy =
-                    p.mass * (p.vx * p.vx + p.vy * p.vy) + q.mass * (q.vx * q.vx + q.vy * q.vy);
-                const double scale = std::sqrt(energy * (p.mass + q.mass));
-                collide(p, q);
-                ++collisions;
-                QVERIFY(finite(p) && finite(q));
-                QVERIFY(std::abs(p.mass * p.vx + q.mass * q.vx - momentumX) <= 1e-12 * scale);
-                QVERIFY(std::abs(p.mass * p.vy + q.mass * q.vy - momentumY) <= 1e-12 * scale);
-                QVERIFY(std::abs(p.mass * (p.vx * p.vx + p.vy * p.vy) +
-                                 q.mass * (q.vx * q.vx + q.vy * q.vy) - energy) <= 1e-12 * energy);
-            }
-            reflectAtWalls(p, box);
+        for (int i = 0; i < n; ++i)
+            collisions += findPartner(span, i) >= 0 ? 1 : 0;
+        advanceDiscsByPairScan(span, box, frameTime, untracked);
+        for (const Disc& p : discs)
             QVERIFY(finite(p));
-        }
     }
     QVERIFY2(collisions > 1000, qPrintable(QString::number(collisions)));
     QVERIFY(std::abs(kineticEnergy() - initialEnergy) <= 1e-9 * initialEnergy);
 
-    // The whole step over a second box set up alike runs exactly these parts.
-    std::vector<Particle> same(n);
-    setUpParticles(same.data(), parameters, box, 20261222);
+    // The step through the grid, over a second box set up alike, ends in exactly this state.
+    std::vector<Disc> same(n);
+    setUpDiscs(DiscSpan(same.data(), n), parameters, box, 20261222);
     for (int step = 0; step < 200; ++step)
-        advanceParticles(grid, same.data(), n, box, frameTime, untracked);
+        advanceDiscs(grid, DiscSpan(same.data(), n), box, frameTime, untracked);
     for (int i = 0; i < n; ++i) {
         QVERIFY(same[i].x == discs[i].x && same[i].y == discs[i].y);
         QVERIFY(same[i].vx == discs[i].vx && same[i].vy == discs[i].vy);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "box.h"
+#include "gas/box.h"
+#include "gas/discspan.h"
 
 #include <vector>
-
-class Particle;
 
 // A uniform grid of disc centres over the box that finds the same partner as findPartner
 // without testing every pair. Cells are wider than any sum of two radii, so every disc that can
@@ -15,15 +14,15 @@ class PairGrid
 {
 public:
     // Files every disc under the cell of its centre now.
-    void build(const Particle* particles, int count, const Box& box);
+    void build(const DiscSpan& discs, const Box& box);
     // Files disc i anew after it has moved.
-    void update(const Particle* particles, int i);
-    // The first disc in index order, other than particles[i], that overlaps and approaches it;
+    void update(const DiscSpan& discs, int i);
+    // The first disc in index order, other than discs[i], that overlaps and approaches it;
     // -1 if there is none. Expects every disc filed where it is now.
-    int findPartner(const Particle* particles, int i) const;
+    int findPartner(const DiscSpan& discs, int i) const;
 
 private:
-    int cellOf(const Particle& p) const;
+    int cellOf(const Disc& d) const;
     void link(int i, int cell);
     void unlink(int i);
 

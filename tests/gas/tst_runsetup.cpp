@@ -1,11 +1,6 @@
-#include "box.h"
-#include "particle.h"
-#include "pathlabel.h"
-#include "runsetup.h"
+#include "gas/box.h"
+#include "gas/runsetup.h"
 
-#include <QBrush>
-#include <QColor>
-#include <QPen>
 #include <QTest>
 
 #include <cmath>
@@ -30,8 +25,6 @@ private slots:
     void forecastScalesWithArea();
     void boxFitsTheView_data();
     void boxFitsTheView();
-    void labelText_data();
-    void labelText();
     void particlesLaidOutBySpecies();
     void drawsAreWholeAndInsideTheBox();
     void sameSeedSameRun();
@@ -111,66 +104,34 @@ void RunSetupTest::boxFitsTheView()
     QCOMPARE(box.height, height);
 }
 
-void RunSetupTest::labelText_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("cut to two decimals") << 12.3456 << "12.34";
-    QTest::newRow("not rounded up") << 12.349 << "12.34";
-    QTest::newRow("no trailing zero") << 7.5 << "7.5";
-    QTest::newRow("whole") << 7.0 << "7";
-    QTest::newRow("zero") << 0.0 << "0";
-    // 0.29 * 100 is 28.999999999999996 in binary, which the cut takes down to 28.
-    QTest::newRow("binary cut") << 0.29 << "0.28";
-    QTest::newRow("six significant digits") << 12345.678 << "12345.7";
-    QTest::newRow("negative cut downwards") << -1.234 << "-1.24";
-}
-
-void RunSetupTest::labelText()
-{
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    QCOMPARE(pathLabelText(value), text);
-}
-
 void RunSetupTest::particlesLaidOutBySpecies()
 {
     RunParameters parameters = defaults;
     parameters.massFirst = 5;
     parameters.countFirst = 120;
     parameters.countSecond = 140;
-    std::vector<Particle> discs(260);
-    setUpParticles(discs.data(), parameters, Box{1000, 800}, 7);
+    std::vector<Disc> discs(260);
+    setUpDiscs(DiscSpan(discs.data(), 260), parameters, Box{1000, 800}, 7);
 
     QCOMPARE(trackedIndices(parameters).first, 0);
     QCOMPARE(trackedIndices(parameters).second, 120);
     for (int i = 0; i < 260; ++i) {
-        const Particle& p = discs[i];
+        const Disc& p = discs[i];
         const bool red = i < 120;
-        QColor colour = red ? QColor(Qt::red) : QColor(Qt::blue);
-        if (i == 0)
-            colour = QColor(220, 0, 0);
-        if (i == 120)
-            colour = QColor(0, 0, 220);
-        QCOMPARE(p.brush().style(), Qt::SolidPattern);
-        QCOMPARE(p.brush().color(), colour);
-        QCOMPARE(p.pen().style(), Qt::NoPen);
         QCOMPARE(p.mass, red ? 5.0 : 2.0);
         QCOMPARE(p.radius, red ? 3.0 : 2.0);
         QCOMPARE(p.width, 2 * p.radius);
-        QCOMPARE(p.rect(), QRectF(p.x, p.y, p.width, p.height));
-        QVERIFY(!p.scene());
+        QCOMPARE(p.height, 2 * p.radius);
     }
 }
 
 void RunSetupTest::drawsAreWholeAndInsideTheBox()
 {
-    std::vector<Particle> discs(700);
-    setUpParticles(discs.data(), defaults, Box{101, 53}, 1273);
+    std::vector<Disc> discs(700);
+    setUpDiscs(DiscSpan(discs.data(), 700), defaults, Box{101, 53}, 1273);
     double slowest = 1e300;
     double fastest = 0;
-    for (const Particle& p : discs) {
+    for (const Disc& p : discs) {
         const double degrees = p.angle * 180 / 3.141592653589793;
         QVERIFY(std::abs(degrees - std::round(degrees)) < 1e-9);
         QVERIFY(degrees > -0.5 && degrees < 359.5);
@@ -189,12 +150,12 @@ void RunSetupTest::drawsAreWholeAndInsideTheBox()
 
 void RunSetupTest::sameSeedSameRun()
 {
-    std::vector<Particle> a(700);
-    std::vector<Particle> b(700);
-    std::vector<Particle> c(700);
-    setUpParticles(a.data(), defaults, Box{1000, 800}, 42);
-    setUpParticles(c.data(), defaults, Box{1000, 800}, 43);
-    setUpParticles(b.data(), defaults, Box{1000, 800}, 42);
+    std::vector<Disc> a(700);
+    std::vector<Disc> b(700);
+    std::vector<Disc> c(700);
+    setUpDiscs(DiscSpan(a.data(), 700), defaults, Box{1000, 800}, 42);
+    setUpDiscs(DiscSpan(c.data(), 700), defaults, Box{1000, 800}, 43);
+    setUpDiscs(DiscSpan(b.data(), 700), defaults, Box{1000, 800}, 42);
     int differentCorners = 0;
     for (int i = 0; i < 700; ++i) {
         QVERIFY(a[i].x == b[i].x && a[i].y == b[i].y && a[i].angle == b[i].angle);
@@ -205,9 +166,9 @@ void RunSetupTest::sameSeedSameRun()
 
 void RunSetupTest::smallestBoxHoldsEveryDisc()
 {
-    std::vector<Particle> discs(700);
-    setUpParticles(discs.data(), defaults, Box{1, 1}, 5);
-    for (const Particle& p : discs)
+    std::vector<Disc> discs(700);
+    setUpDiscs(DiscSpan(discs.data(), 700), defaults, Box{1, 1}, 5);
+    for (const Disc& p : discs)
         QVERIFY(p.x == 0 && p.y == 0);
 }
 

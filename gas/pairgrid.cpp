@@ -1,7 +1,6 @@
-#include "pairgrid.h"
+#include "gas/pairgrid.h"
 
-#include "particle.h"
-#include "timestep.h"
+#include "gas/collision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +22,12 @@ int clampedCell(double coordinate, double cellsPerUnit, int cellCount)
 
 } // namespace
 
-void PairGrid::build(const Particle* particles, int count, const Box& box)
+void PairGrid::build(const DiscSpan& discs, const Box& box)
 {
+    const int count = discs.size();
     double largestRadius = 0;
     for (int i = 0; i < count; ++i)
-        largestRadius = std::max(largestRadius, particles[i].radius);
+        largestRadius = std::max(largestRadius, discs[i].radius);
     // Wider than two of the largest radii by a margin far above any rounding of the centres,
     // and not so fine that clearing the cells costs more than the discs.
     const double area = double(box.width) * box.height;
@@ -42,21 +42,21 @@ void PairGrid::build(const Particle* particles, int count, const Box& box)
     previous.resize(count);
     cells.resize(count);
     for (int i = 0; i < count; ++i)
-        link(i, cellOf(particles[i]));
+        link(i, cellOf(discs[i]));
 }
 
-void PairGrid::update(const Particle* particles, int i)
+void PairGrid::update(const DiscSpan& discs, int i)
 {
-    const int cell = cellOf(particles[i]);
+    const int cell = cellOf(discs[i]);
     if (cell == cells[i])
         return;
     unlink(i);
     link(i, cell);
 }
 
-int PairGrid::findPartner(const Particle* particles, int i) const
+int PairGrid::findPartner(const DiscSpan& discs, int i) const
 {
-    const Particle& p = particles[i];
+    const Disc& p = discs[i];
     const int column = clampedCell(p.x + p.radius, cellsPerUnit, columns);
     const int row = clampedCell(p.y + p.radius, cellsPerUnit, rows);
     // Every candidate is tested, so the least index that passes is the reference's first.
@@ -64,8 +64,8 @@ int PairGrid::findPartner(const Particle* particles, int i) const
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
         for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
             for (int k = heads[r * columns + c]; k >= 0; k = next[k]) {
-                if (k != i && (partner < 0 || k < partner) && overlapping(p, particles[k]) &&
-                    approaching(p, particles[k]))
+                if (k != i && (partner < 0 || k < partner) && overlapping(p, discs[k]) &&
+                    approaching(p, discs[k]))
                     partner = k;
             }
         }
@@ -73,7 +73,7 @@ int PairGrid::findPartner(const Particle* particles, int i) const
     return partner;
 }
 
-int PairGrid::cellOf(const Particle& p) const
+int PairGrid::cellOf(const Disc& p) const
 {
     return clampedCell(p.y + p.radius, cellsPerUnit, rows) * columns +
            clampedCell(p.x + p.radius, cellsPerUnit, columns);

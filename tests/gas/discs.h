@@ -1,9 +1,9 @@
 #pragma once
 
-#include "particle.h"
+#include "gas/disc.h"
 
 // Places a disc by its centre, as the cases below are easiest to reason about.
-inline void placeDisc(Particle& p, double centreX, double centreY, double radius, double vx,
+inline void placeDisc(Disc& p, double centreX, double centreY, double radius, double vx,
                       double vy, double mass = 1)
 {
     p.setRadius(radius);

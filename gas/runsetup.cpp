@@ -1,13 +1,8 @@
-#include "runsetup.h"
+#include "gas/runsetup.h"
 
-#include "constants.h"
-#include "generator.h"
-#include "maxwell.h"
-#include "particle.h"
-
-#include <QBrush>
-#include <QColor>
-#include <QPen>
+#include "gas/constants.h"
+#include "random/generator.h"
+#include "random/maxwell.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -16,22 +11,19 @@ namespace {
 
 constexpr double squareRootOfTwo = 1.4142135623730951;
 
-void setUpSpecies(Particle* particles, int count, int temperature, int mass, int radius,
-                  const Box& box, Qt::GlobalColor colour)
+void setUpSpecies(const DiscSpan& discs, int offset, int count, int temperature, int mass,
+                  int radius, const Box& box)
 {
     const double scale = speedScale(temperature, mass);
-    for (int i = 0; i < count; ++i) {
-        Particle& particle = particles[i];
+    for (int i = offset; i < offset + count; ++i) {
+        Disc& disc = discs[i];
         int seed = std::rand();
-        particle.setAngle(randomInteger() % 360);
-        particle.setSpeed(drawMaxwellSpeed(scale, seed) * metresToNanometres);
-        particle.setRadius(radius * nanometre * metresToNanometres);
-        particle.x = randomInteger() % box.width;
-        particle.y = randomInteger() % box.height;
-        particle.setRect(particle.x, particle.y, particle.width, particle.height);
-        particle.setBrush(QBrush(colour));
-        particle.setPen(Qt::NoPen);
-        particle.mass = mass;
+        disc.setAngle(randomInteger() % 360);
+        disc.setSpeed(drawMaxwellSpeed(scale, seed) * metresToNanometres);
+        disc.setRadius(radius * nanometre * metresToNanometres);
+        disc.x = randomInteger() % box.width;
+        disc.y = randomInteger() % box.height;
+        disc.mass = mass;
     }
 }
 
@@ -66,17 +58,11 @@ TrackedIndices trackedIndices(const RunParameters& p)
     return {p.countFirst > 0 ? 0 : -1, p.countSecond > 0 ? p.countFirst : -1};
 }
 
-void setUpParticles(Particle* particles, const RunParameters& p, const Box& box, unsigned int seed)
+void setUpDiscs(const DiscSpan& discs, const RunParameters& p, const Box& box, unsigned int seed)
 {
     std::srand(seed);
     seedRandomInteger(seed);
-    setUpSpecies(particles, p.countFirst, p.temperature, p.massFirst, p.radiusFirst, box, Qt::red);
-    setUpSpecies(particles + p.countFirst, p.countSecond, p.temperature, p.massSecond,
-                 p.radiusSecond, box, Qt::blue);
-
-    const TrackedIndices tracked = trackedIndices(p);
-    if (tracked.first >= 0)
-        particles[tracked.first].setBrush(QBrush(QColor::fromRgba(trackedColourFirst)));
-    if (tracked.second >= 0)
-        particles[tracked.second].setBrush(QBrush(QColor::fromRgba(trackedColourSecond)));
+    setUpSpecies(discs, 0, p.countFirst, p.temperature, p.massFirst, p.radiusFirst, box);
+    setUpSpecies(discs, p.countFirst, p.countSecond, p.temperature, p.massSecond, p.radiusSecond,
+                 box);
 }

@@ -1,0 +1,38 @@
+#include "demonstration/pathlabel.h"
+
+#include <QTest>
+
+class PathLabelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelText_data();
+    void labelText();
+};
+
+void PathLabelTest::labelText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("cut to two decimals") << 12.3456 << "12.34";
+    QTest::newRow("not rounded up") << 12.349 << "12.34";
+    QTest::newRow("no trailing zero") << 7.5 << "7.5";
+    QTest::newRow("whole") << 7.0 << "7";
+    QTest::newRow("zero") << 0.0 << "0";
+    // 0.29 * 100 is 28.999999999999996 in binary, which the cut takes down to 28.
+    QTest::newRow("binary cut") << 0.29 << "0.28";
+    QTest::newRow("six significant digits") << 12345.678 << "12345.7";
+    QTest::newRow("negative cut downwards") << -1.234 << "-1.24";
+}
+
+void PathLabelTest::labelText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(pathLabelText(value), text);
+}
+
+QTEST_APPLESS_MAIN(PathLabelTest)
+#include "tst_pathlabel.moc"
