@@ -1,5 +1,5 @@
-#include "gas/constants.h"
 #include "demonstration/demonstration.h"
+#include "gas/constants.h"
 #include "paintcounter.h"
 #include "plot/viewport.h"
 

@@ -1,9 +1,9 @@
-#include "gas/constants.h"
 #include "demonstration/demonstration.h"
+#include "gas/constants.h"
 #include "paintcounter.h"
 #include "plot/plot.h"
-#include "residentmemory.h"
 #include "plot/viewport.h"
+#include "residentmemory.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsView>

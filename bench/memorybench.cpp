@@ -1,7 +1,7 @@
 #include "app/about.h"
-#include "gas/constants.h"
-#include "demonstration/demonstration.h"
 #include "app/mainwindow.h"
+#include "demonstration/demonstration.h"
+#include "gas/constants.h"
 #include "residentmemory.h"
 
 #include <QApplication>

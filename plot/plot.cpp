@@ -1,8 +1,8 @@
 #include "plot/plot.h"
 
 #include "plot/curveitem.h"
-#include "random/generator.h"
 #include "plot/viewport.h"
+#include "random/generator.h"
 
 #include <QColor>
 #include <QGraphicsLineItem>

@@ -1,6 +1,6 @@
 #include "app/about.h"
-#include "forms/credits.h"
 #include "app/mainwindow.h"
+#include "forms/credits.h"
 
 #include "formlookup.h"
 

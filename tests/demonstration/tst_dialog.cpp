@@ -1,7 +1,7 @@
-#include "gas/constants.h"
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "demonstration/runstate.h"
+#include "gas/constants.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
-#include "gas/constants.h"
 #include "demonstration/demonstration.h"
-#include "screengrab.h"
+#include "gas/constants.h"
 #include "plot/viewport.h"
+#include "screengrab.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>

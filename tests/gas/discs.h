@@ -3,8 +3,8 @@
 #include "gas/disc.h"
 
 // Places a disc by its centre, as the cases below are easiest to reason about.
-inline void placeDisc(Disc& p, double centreX, double centreY, double radius, double vx,
-                      double vy, double mass = 1)
+inline void placeDisc(Disc& p, double centreX, double centreY, double radius, double vx, double vy,
+                      double mass = 1)
 {
     p.setRadius(radius);
     p.x = centreX - radius;

@@ -97,8 +97,9 @@ void PairGridTest::matchesIndexOrderScan()
         const StepCollisions expected = advanceDiscsByPairScan(DiscSpan(reference.data(), count),
                                                                box, frames * frameTime, tracked);
         const std::unique_ptr<bool[]> collidedDiscs(new bool[count]());
-        const StepCollisions collided = advanceDiscs(grid, DiscSpan(fast.data(), count), box,
-                                                     frames * frameTime, tracked, collidedDiscs.get());
+        const StepCollisions collided =
+            advanceDiscs(grid, DiscSpan(fast.data(), count), box, frames * frameTime, tracked,
+                         collidedDiscs.get());
         collisions += int(std::count(collidedDiscs.get(), collidedDiscs.get() + count, true));
         QCOMPARE(collided.first, expected.first);
         QCOMPARE(collided.second, expected.second);

@@ -28,6 +28,8 @@ private slots:
     void particlesLaidOutBySpecies();
     void drawsAreWholeAndInsideTheBox();
     void sameSeedSameRun();
+    void drawOrderForOneSeed_data();
+    void drawOrderForOneSeed();
     void smallestBoxHoldsEveryDisc();
 };
 
@@ -162,6 +164,42 @@ void RunSetupTest::sameSeedSameRun()
         differentCorners += a[i].x != c[i].x || a[i].y != c[i].y;
     }
     QVERIFY(differentCorners > 600);
+}
+
+// The first discs of each species for seed 1 at the form's initial values in a 1000 x 800 box,
+// as this set-up drew them when the values were pinned: per disc a rand() for the sampler's
+// seed, then the direction, the speed from that seed, then x and y. A change of that order, of a
+// generator or of the sampler moves them.
+void RunSetupTest::drawOrderForOneSeed_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<double>("speed"); // nm/s
+
+    QTest::newRow("red 0") << 0 << 68.0 << 261.0 << 42.0 << 133459117027.1156;
+    QTest::newRow("red 1") << 1 << 631.0 << 356.0 << 123.0 << 66728333415.47139;
+    QTest::newRow("red 2") << 2 << 169.0 << 679.0 << 5.0 << 71168782432.056427;
+    QTest::newRow("blue 0") << 350 << 569.0 << 88.0 << 202.0 << 115428730239.24368;
+    QTest::newRow("blue 1") << 351 << 693.0 << 182.0 << 92.0 << 51165235562.029442;
+}
+
+void RunSetupTest::drawOrderForOneSeed()
+{
+    QFETCH(int, index);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, degrees);
+    QFETCH(double, speed);
+
+    std::vector<Disc> discs(700);
+    setUpDiscs(DiscSpan(discs.data(), 700), defaults, Box{1000, 800}, 1);
+    const Disc& d = discs[index];
+    QCOMPARE(d.x, x);
+    QCOMPARE(d.y, y);
+    QVERIFY(std::abs(d.angle * 180 / 3.141592653589793 - degrees) < 1e-9);
+    QVERIFY2(std::abs(d.speed - speed) <= 1e-12 * speed, qPrintable(QString::number(d.speed)));
 }
 
 void RunSetupTest::smallestBoxHoldsEveryDisc()

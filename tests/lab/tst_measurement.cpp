@@ -21,6 +21,7 @@ class MeasurementTest : public QObject
 
 private slots:
     void diluteGasMeetsForecast();
+    void talliesOfTwoDiscsHeadOn();
     void interruptedRunStopsAtOnce();
 };
 
@@ -60,6 +61,42 @@ void MeasurementTest::diluteGasMeetsForecast()
                             .arg(m.second.travelled.mean)));
 }
 
+// Red (radius 3) and blue (radius 2) on one line in a 400 x 200 box, centres at x = 100 and 200,
+// closing in at 1 nm a step each; every number below follows from that by hand.
+// - Step 48: red, scanned first, reaches 148 while blue is still at 153: they touch and swap
+//   velocities; blue then moves back to 154. Corners: red 145, blue 152. The paths from Start
+//   (48 and 46 nm of straight line) are left out of the tallies, but count for the tracked means.
+// - Red reaches the left wall at step 193 and turns at 194; blue turns at the right wall (corner
+//   limit 396) at step 293. Neither bounce ends a path.
+// - Step 438: they touch again, red at 248 and blue at 253. Since step 48 each has travelled
+//   390 nm, and each corner is 100 nm from where that path began.
+// - At step 500 both paths are open: 62 nm travelled, in a straight line.
+void MeasurementTest::talliesOfTwoDiscsHeadOn()
+{
+    const RunPoint point{{1273, 2, 3, 1, 2, 2, 1}, {400, 200}};
+    std::vector<Disc> discs(2);
+    discs[0].setRadius(3);
+    discs[1].setRadius(2);
+    discs[0].x = 97;
+    discs[1].x = 198;
+    discs[0].y = 97;
+    discs[1].y = 98;
+    discs[0].vx = 1024;
+    discs[1].vx = -1024;
+    discs[0].mass = discs[1].mass = 2;
+    const Measurement m = measureDiscs(point, discs, RunControl{500, 1.0 / 1024, 0});
+
+    QVERIFY(m.complete);
+    for (const SpeciesMeasurement* s : {&m.first, &m.second}) {
+        QCOMPARE(s->collisions, 2LL);
+        QCOMPARE(s->travelled.samples, 1LL);
+        QCOMPARE(s->travelled.mean, 390.0 + 62.0);
+        QCOMPARE(s->straight.samples, 1LL);
+        QCOMPARE(s->straight.mean, 100.0 + 62.0);
+    }
+    QCOMPARE(m.first.trackedMean, (48.0 + 100.0 + 62.0) / 3);
+    QCOMPARE(m.second.trackedMean, (46.0 + 100.0 + 62.0) / 3);
+}
 
 void MeasurementTest::interruptedRunStopsAtOnce()
 {

@@ -1,5 +1,5 @@
-#include "random/generator.h"
 #include "plot/plot.h"
+#include "random/generator.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "plot/plot.h"
-#include "screengrab.h"
 #include "plot/viewport.h"
+#include "screengrab.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>

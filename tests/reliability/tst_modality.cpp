@@ -1,6 +1,6 @@
 #include "app/about.h"
-#include "demonstration/demonstration.h"
 #include "app/mainwindow.h"
+#include "demonstration/demonstration.h"
 #include "menudialogs.h"
 
 #include <QApplication>

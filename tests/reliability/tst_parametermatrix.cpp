@@ -1,6 +1,6 @@
-#include "gas/constants.h"
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
+#include "gas/constants.h"
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
