@@ -1,6 +1,10 @@
 # Shared by the install tests: the expected layout under a prefix, and a press of the
 # installed program's Theory button. Sourced; expects $work, $source and $with_lab.
 
+# The checks match Cyrillic names in the window titles and the desktop entry, whatever locale
+# the caller has (none at all under env -i).
+export LC_ALL=C.UTF-8
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 
