@@ -82,10 +82,13 @@ private slots:
         QTest::newRow("close") << QByteArray("btn_exit") << "Закрыть";
         QTest::newRow("first portrait") << QByteArray("label_16") << QString();
         QTest::newRow("second portrait") << QByteArray("label_7") << QString();
-        QTest::newRow("first author") << QByteArray("label_11") << credits::firstAuthor;
-        QTest::newRow("second author") << QByteArray("label_12") << credits::secondAuthor;
-        QTest::newRow("first supervisor") << QByteArray("label_15") << credits::firstSupervisor;
-        QTest::newRow("second supervisor") << QByteArray("label_14") << credits::secondSupervisor;
+        // The placeholders as a department finds them, before it puts in its own names.
+        QTest::newRow("first author") << QByteArray("label_11") << "Фамилия-первая \nИмя Отчество";
+        QTest::newRow("second author") << QByteArray("label_12") << "Фамилия-вторая \nИмя Отчество";
+        QTest::newRow("first supervisor")
+            << QByteArray("label_15") << "Фамилия-третья\nИмя Отчество";
+        QTest::newRow("second supervisor")
+            << QByteArray("label_14") << "Фамилия-четвёртая\nИмя Отчество";
     }
 
     void showsItsTexts()

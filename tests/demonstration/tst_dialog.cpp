@@ -1,3 +1,4 @@
+#include "debugmessages.h"
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "demonstration/runstate.h"
@@ -16,14 +17,6 @@
 #include <memory>
 
 namespace {
-
-QStringList debugMessages;
-
-void collectDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtDebugMsg)
-        debugMessages << message;
-}
 
 // Forecasts of the form's initial values on a 1000 x 800 box; a forecast grows with the area
 // the discs share.
@@ -142,12 +135,14 @@ void DialogTest::startBuildsTheRun()
 
 void DialogTest::startLogsTheRedSpeedScale()
 {
-    debugMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectDebugMessages);
-    clickStart();
-    qInstallMessageHandler(previous);
+    QStringList messages;
+    {
+        const DebugMessages debug;
+        clickStart();
+        messages = debug.messages();
+    }
     // (1273 k / 2 u) to the power 1/4, with its trailing space.
-    QCOMPARE(debugMessages, QStringList{"47.9632 "});
+    QCOMPARE(messages, QStringList{"47.9632 "});
 }
 
 void DialogTest::startTwiceReplacesTheRun()

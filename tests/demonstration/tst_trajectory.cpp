@@ -24,14 +24,9 @@ QImage pathMask(const QImage& picture, const QImage& withoutPaths)
     QImage mask(picture.size(), QImage::Format_Mono);
     mask.fill(0);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const QRgb q = withoutPaths.pixel(x, y);
-            const int difference =
-                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
-            mask.setPixel(x, y, difference > 85);
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            mask.setPixel(x, y,
+                          colourDifference(picture.pixel(x, y), withoutPaths.pixel(x, y)) > 85);
     }
     return mask;
 }

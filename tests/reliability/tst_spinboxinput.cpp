@@ -1,3 +1,4 @@
+#include "debugmessages.h"
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 
@@ -8,17 +9,7 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-QStringList debugMessages;
-
-void collectDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtDebugMsg)
-        debugMessages << message;
-}
-
-} // namespace
+namespace {} // namespace
 
 // Whatever is typed into a spin box, it holds a value of its range once the edit is over, and
 // Start builds the run from exactly that value.
@@ -80,12 +71,14 @@ void SpinBoxInputTest::typedTextEndsInRange()
         QTest::keyClick(spinBox, Qt::Key_Backspace);
     else
         QTest::keyClicks(spinBox, typed);
-    debugMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectDebugMessages);
-    if (!byStart)
-        QTest::keyClick(spinBox, Qt::Key_Return);
-    QTest::mouseClick(start, Qt::LeftButton);
-    qInstallMessageHandler(previous);
+    QStringList messages;
+    {
+        const DebugMessages debug;
+        if (!byStart)
+            QTest::keyClick(spinBox, Qt::Key_Return);
+        QTest::mouseClick(start, Qt::LeftButton);
+        messages = debug.messages();
+    }
 
     QCOMPARE(spinBox->value(), expected);
     QVERIFY(spinBox->value() >= spinBox->minimum() && spinBox->value() <= spinBox->maximum());
@@ -106,7 +99,7 @@ void SpinBoxInputTest::typedTextEndsInRange()
     const double scale = std::pow(
         value("temperature") * 1.380648813e-23 / (value("mass_type_1") * 1.66053878283e-27), 0.25);
     // Enter also presses the dialog's default button, Start, after the edit is over.
-    QCOMPARE(debugMessages, QStringList(byStart ? 1 : 2, QString::number(scale) + ' '));
+    QCOMPARE(messages, QStringList(byStart ? 1 : 2, QString::number(scale) + ' '));
 }
 
 QTEST_MAIN(SpinBoxInputTest)

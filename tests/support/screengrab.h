@@ -51,19 +51,20 @@ inline QImage onScreen(QWidget* widget)
     return image;
 }
 
+// The largest difference of two colours in one channel, in levels.
+inline int colourDifference(QRgb p, QRgb q)
+{
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                     std::abs(qBlue(p) - qBlue(q))});
+}
+
 // Pixels whose colours differ by more than the given number of levels in some channel.
 inline int differingPixels(const QImage& a, const QImage& b, int levels = 0)
 {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int difference =
-                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
-            count += difference > levels;
-        }
+        for (int x = 0; x < a.width(); ++x)
+            count += colourDifference(a.pixel(x, y), b.pixel(x, y)) > levels;
     }
     return count;
 }
