@@ -148,7 +148,9 @@ void DialogTest::startLogsTheRedSpeedScale()
 void DialogTest::startTwiceReplacesTheRun()
 {
     clickStart();
-    QTest::qWait(50);
+    // The first run has stepped, and so drawn its trajectories, before it is replaced.
+    const QRectF placed = dialog->runParticles()[0].rect();
+    QTRY_VERIFY(dialog->runParticles()[0].rect() != placed);
     clickStart();
     QCOMPARE(dialog->runParticleCount(), 700);
     QCOMPARE(scene()->items().size(), 702);

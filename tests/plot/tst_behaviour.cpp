@@ -232,7 +232,7 @@ void BehaviourTest::newestPointAtEightTenths()
         fixture.items<QGraphicsLineItem>().first()->mapToScene(QPointF(0.0, forecast));
     double previousX = -1.0;
     for (int point = 0; point < 6; ++point) {
-        QTest::qWait(30);
+        fixture.plot->skipTime(30);
         fixture.plot->setCurrentPath(40.0 + point, true);
         QGraphicsPathItem* curve = fixture.curve();
         const QPointF newest = curve->mapToScene(curve->path().currentPosition());
@@ -272,7 +272,7 @@ void BehaviourTest::drawsCurveOverForecastLine()
     PlotFixture fixture;
     fixture.plot->reset(100.0);
     for (int point = 0; point < 40; ++point) {
-        QTest::qWait(17);
+        fixture.plot->skipTime(17);
         fixture.plot->setCurrentPath(100.0, true);
     }
     QCoreApplication::processEvents();
