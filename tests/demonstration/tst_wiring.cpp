@@ -23,6 +23,7 @@ private slots:
     void eachGraphGetsItsOwnForecast_data();
     void eachGraphGetsItsOwnForecast();
     void lastCollisionPointFollowsTheCollisions();
+    void aCollisionClosesOnlyItsOwnSpeciesPath();
 
 private:
     template <typename T> T* child(const char* name) const
@@ -141,6 +142,37 @@ void WiringTest::lastCollisionPointFollowsTheCollisions()
     QCOMPARE(red->freePaths().mean(), (48.0 + 10) / 2);
     QCOMPARE(blue->freePaths().mean(), (46.0 + 10) / 2);
     QVERIFY(child<QLabel>("free_path_length_first")->text() != QLatin1String("0"));
+}
+
+// Two red discs run into each other while the tracked blue one drifts alone: only the red graph
+// gains a collision.
+void WiringTest::aCollisionClosesOnlyItsOwnSpeciesPath()
+{
+    setForm(RunParameters{1273, 2, 3, 2, 2, 2, 1});
+    dialog->setDiscSetUp(
+        [](const DiscSpan& discs, const RunParameters&, const Box& box, unsigned int) {
+            const double middleX = std::floor(box.width / 2.0);
+            const double middleY = std::floor(box.height / 2.0);
+            const double centres[][2] = {
+                {middleX - 20, middleY}, {middleX + 20, middleY}, {middleX, middleY + 100}};
+            const double speeds[] = {1024, -1024, 1024};
+            for (int i = 0; i < 3; ++i) {
+                Disc& d = discs[i];
+                d.setRadius(i < 2 ? 3 : 2);
+                d.mass = 2;
+                d.x = centres[i][0] - d.radius;
+                d.y = centres[i][1] - d.radius;
+                d.vx = speeds[i];
+                d.vy = 0;
+            }
+        });
+    click("btn_start");
+    click("btn_stop");
+    for (int i = 0; i < 30; ++i)
+        dialog->advanceBy(1.0 / 1024);
+    QCOMPARE(child<Plot>("plot_first")->freePaths().collisions(), 1.0);
+    QCOMPARE(child<Plot>("plot_second")->freePaths().collisions(), 0.0);
+    QCOMPARE(child<Plot>("plot_second")->freePaths().mean(), 30.0);
 }
 
 QTEST_MAIN(WiringTest)
