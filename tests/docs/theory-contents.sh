@@ -18,7 +18,9 @@ page_text() { pdftotext -layout -f "$1" -l "$1" "$pdf" -; }
 # The contents page: the first with the heading «Содержание».
 contents=
 for ((p = 1; p <= pages; p++)); do
-    if page_text "$p" | grep -Eq '^ *Содержание *$'; then
+    # Read whole before grep: grep -q stops early, and pipefail would count pdftotext's SIGPIPE.
+    text=$(page_text "$p")
+    if grep -Eq '^ *Содержание *$' <<<"$text"; then
         contents=$p
         break
     fi

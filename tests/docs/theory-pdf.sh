@@ -36,7 +36,7 @@ expect "4√2 𝑅1 𝑛1"
 expect "4√2 𝑛𝑅"
 expect "√1 +"
 expect "2(𝑅1 + 𝑅2 )"
-expect "𝑔(𝑡) = 3/(𝑡 + 4)"
+expect "𝑤(𝑡) = 3/(𝑡 + 4)"
 
 expect "1–3000"
 expect "1–99"
