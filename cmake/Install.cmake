@@ -30,6 +30,24 @@ endforeach()
 install(FILES ${MFP_THEORY_PDF} DESTINATION ${MFP_INSTALL_PROGRAMDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mean-free-path.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The copyright file and the changelog, where Debian's policy puts a package's documents; the
+# changelog is compressed without a name or a time stamp, so the same text gives the same bytes.
+set(MFP_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/mean-free-path)
+# The package's revision: its version is PROJECT_VERSION-revision, a packaging of the project's
+# release, whose changelog Debian names changelog.Debian.
+set(MFP_DEBIAN_REVISION 1)
+set(MFP_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog.Debian)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${MFP_CHANGELOG} @ONLY)
+find_program(MFP_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${MFP_CHANGELOG}.gz
+                   COMMAND ${MFP_GZIP} -9nkf ${MFP_CHANGELOG}
+                   DEPENDS ${MFP_CHANGELOG}
+                   COMMENT "Compressing the Debian changelog"
+                   VERBATIM)
+add_custom_target(mfp_changelog ALL DEPENDS ${MFP_CHANGELOG}.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${MFP_CHANGELOG}.gz
+        DESTINATION ${MFP_INSTALL_DOCDIR})
+
 # The emblem is 200 x 200, a size the hicolor theme has no folder for; pixmaps takes
 # any size.
 set(MFP_EMBLEM ${PROJECT_SOURCE_DIR}/resources/images/kest.png)
@@ -48,15 +66,18 @@ set(CPACK_PACKAGE_VENDOR "Mean free path developers")
 set(CPACK_PACKAGE_CONTACT "Mean free path developers <developers@example.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Red and blue hard discs collide in a box; one tracked disc of each species draws its
-trajectory, and a live graph of its free path settles at the kinetic-theory forecast.
-The program and its theory document are in Russian.")
+    "Red and blue hard discs collide in a box; one tracked disc of each species
+draws its trajectory, and a live graph of its free path settles at the
+kinetic-theory forecast. The program and its theory document are in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${MFP_DEBIAN_REVISION})
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps finds the linked Qt libraries but not the platform plugins, which are
-# loaded at run time; some releases ship the xcb one in qt6-qpa-plugins.
+# loaded at run time; some releases ship the xcb one in qt6-qpa-plugins. The Theory button
+# opens the document through xdg-open and does nothing without it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, evince | pdf-viewer, fonts-dejavu-core, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer, fonts-dejavu-core, libgl1-mesa-dri")
 include(CPack)

@@ -17,7 +17,7 @@ need() {
 
 # The files below a prefix ($1, e.g. a staging folder's usr), as the platform expects them:
 # the program with its document in a folder of its own, a relative link in bin, a desktop
-# entry and its icon, and nothing else.
+# entry and its icon, the copyright file and the changelog, and nothing else.
 check_layout() {
     local prefix=$1 program=$1/libexec/mean-free-path/mean-free-path
     local link=$1/bin/mean-free-path entry=$1/share/applications/mean-free-path.desktop
@@ -30,25 +30,54 @@ check_layout() {
         fail "$link points at $(readlink "$link"), not relatively at the program"
     [[ $(readlink -f "$link") == $(readlink -f "$program") ]] || fail "$link does not reach the program"
 
-    desktop-file-validate "$entry" | { grep -v ': hint: ' || true; } | grep . &&
-        fail "desktop-file-validate finds faults in $entry"
+    # Its status is not trusted alone: what it prints, hints aside, is a fault.
+    local remarks
+    remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry: $remarks"
+    grep -v ': hint: ' <<<"$remarks" | grep . && fail "desktop-file-validate finds faults in $entry"
     grep -qx 'Name=Длина свободного пробега' "$entry" || fail "the menu entry has not its Russian name"
     grep -qx 'Exec=mean-free-path' "$entry" || fail "the menu entry does not start the bin command"
     grep -qx 'Icon=mean-free-path' "$entry" || fail "the menu entry names no icon of its own"
-    grep -qx 'Categories=Education;Science;Physics;' "$entry" || fail "wrong menu categories"
+    # One main category, or the menu lists the program twice; Physics needs Education beside it.
+    grep -qx 'Categories=Education;Physics;' "$entry" || fail "wrong menu categories"
+    grep -F 'Categories' <<<"$remarks" && fail "desktop-file-validate has remarks on the categories of $entry"
     cmp -s "$prefix/share/pixmaps/mean-free-path.png" "$source/resources/images/kest.png" ||
         fail "the icon is not the emblem"
 
+    check_documents "$prefix/share/doc/mean-free-path"
+
     local expected=(bin/mean-free-path libexec/mean-free-path/mean-free-path
         libexec/mean-free-path/phys.pdf share/applications/mean-free-path.desktop
-        share/pixmaps/mean-free-path.png)
+        share/pixmaps/mean-free-path.png share/doc/mean-free-path/copyright
+        share/doc/mean-free-path/changelog.Debian.gz)
     if [[ $with_lab == 1 ]]; then
         expected+=(bin/mean-free-path-lab libexec/mean-free-path/mean-free-path-lab)
     fi
     local found
-    found=$(cd "$prefix" && find . \( -type f -o -type l \) ! -path './share/doc/*' | sed 's|^\./||' | LC_ALL=C sort)
+    found=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
     [[ $found == "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" ]] ||
         fail "installed files differ from the layout: $(echo $found)"
+}
+
+# The package's documents in $1: the copyright file in Debian's machine-readable format, and
+# the changelog compressed with neither the file's name nor a time stamp (gzip -n), its first
+# entry for the project's version ($version, when the caller knows it).
+check_documents() {
+    local docs=$1
+    cmp -s "$docs/copyright" "$source/packaging/copyright" || fail "$docs/copyright is not the committed one"
+    [[ $(head -n 1 "$docs/copyright") == 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ]] ||
+        fail "the copyright file does not declare the machine-readable format"
+    local changelog=$docs/changelog.Debian.gz header
+    gzip -t "$changelog" 2>/dev/null || fail "$changelog is no gzip file"
+    # The header's flags (byte 3) name no file and its time stamp (bytes 4 to 7) is zero.
+    header=$(od -An -tx1 -j3 -N5 "$changelog" | tr -d ' \n')
+    [[ $header == 0000000000 ]] || fail "$changelog keeps a name or a time stamp (header $header)"
+    local first
+    first=$(gzip -dc "$changelog")
+    first=${first%%$'\n'*}
+    [[ $first =~ ^mean-free-path\ \(([^\)]+)\)\  ]] || fail "the changelog begins with no entry: $first"
+    if [[ -n ${version:-} && ${BASH_REMATCH[1]} != "$version" ]]; then
+        fail "the changelog's last entry is for ${BASH_REMATCH[1]}, the package is $version"
+    fi
 }
 
 # Starts the program ($1) with a fake xdg-open first on PATH, presses Theory from the

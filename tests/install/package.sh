@@ -20,11 +20,12 @@ deb=${debs[0]}
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == mean-free-path ]] || fail "package name $(field Package)"
 depends=$(field Depends)
-for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 qt6-qpa-plugins libc6; do
+# xdg-utils too: without xdg-open the Theory button opens nothing.
+for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 qt6-qpa-plugins xdg-utils libc6; do
     grep -Eq "(^|, )$runtime( |,|$)" <<<"$depends" || fail "Depends lacks $runtime: $depends"
 done
-grep -q 'xdg-utils' <<<"$(field Recommends)" || fail "Recommends lacks xdg-utils: $(field Recommends)"
 grep -q 'pdf-viewer' <<<"$(field Recommends)" || fail "Recommends lacks a PDF viewer"
+version=$(field Version)
 
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"
