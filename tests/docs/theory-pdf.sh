@@ -43,6 +43,11 @@ expect "1–99"
 expect "2–10"
 expect "100–500"
 
+# Kelvin is the Cyrillic «К», as in the program and in «Дж/К»; a Latin K after a number slips in
+# easily.
+if grep -Eq '[0-9][[:space:]]?K([^[:alpha:]]|$)' <<<"$text"; then fail "a temperature in Latin K"; fi
+expect "1–3000 К"
+
 # An unresolved reference prints as "??".
 if grep -qF '??' <<<"$text"; then fail "the PDF has unresolved references"; fi
 echo "phys.pdf beside the program is valid and complete"
