@@ -119,9 +119,8 @@ void EventDrivenGas::advanceTo(double time, EventObserver* observer)
 {
     while (queue[1].time <= time)
         handleNextEvent(observer);
+    // The discs are not moved: how often the gas is looked at leaves its round-off unchanged.
     now = std::max(now, time);
-    for (int i = 0; i < size(); ++i)
-        bringUpToDate(i);
 }
 
 Disc EventDrivenGas::disc(int i) const

@@ -36,8 +36,8 @@ public:
     // diameter.
     EventDrivenGas(const std::vector<Disc>& discs, const Box& box);
 
-    // Resolves every event up to the given time (s) in order of time, telling the observer,
-    // and then stands every disc at that time. A time before now changes nothing.
+    // Resolves every event up to the given time (s) in order of time, telling the observer;
+    // disc() then gives every disc at that time. A time before now changes nothing.
     void advanceTo(double time, EventObserver* observer = nullptr);
 
     double time() const { return now; }
