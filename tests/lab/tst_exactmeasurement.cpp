@@ -1,3 +1,4 @@
+#include "gas/constants.h"
 #include "lab/exactmeasurement.h"
 
 #include <QtTest>
@@ -58,6 +59,22 @@ double boxForecast(const RunPoint& point, bool first)
     return 1 / (rate * contactValue);
 }
 
+// The mean of both species' paths, with its error, for a gas of two identical species.
+struct Pooled
+{
+    double mean;
+    double standardError;
+};
+
+Pooled pooled(const Measurement& m)
+{
+    const PathStatistics& a = m.first.travelled;
+    const PathStatistics& b = m.second.travelled;
+    const double n = double(a.samples + b.samples);
+    return {(a.mean * a.samples + b.mean * b.samples) / n,
+            std::hypot(a.standardError * a.samples, b.standardError * b.samples) / n};
+}
+
 QString ratioText(double ratio, double error)
 {
     return QStringLiteral("%1 +- %2").arg(ratio, 0, 'f', 4).arg(error, 0, 'f', 4);
@@ -72,6 +89,7 @@ class ExactMeasurementTest : public QObject
 private slots:
     void diluteGasMeetsBoxForecast();
     void stepsDoNotChangeThePaths();
+    void stepConvergesToExact();
     void interruptedRunStopsAtOnce();
 };
 
@@ -116,6 +134,28 @@ void ExactMeasurementTest::stepsDoNotChangeThePaths()
         QCOMPARE(a.straight.mean, b.straight.mean);
         QCOMPARE(a.trackedMean, b.trackedMean);
     }
+}
+
+// The step at 1/160 of the frame against the engine from the same start. The step's cost per
+// path grows with the path over the step's motion, so the gas is dense: 100 + 100 equal discs
+// of radius 1 at a packing of 0.1, a collision every 4.6 nm, a million paths in the run. Its
+// error there is small: denser gases have their discs collide twice in one step more often,
+// which the step counts as one collision (+0.3 % at a packing of 0.2), and in dilute ones it
+// finds collisions a little early (-0.4 % at the defaults at a fortieth of the frame). The engine
+// runs four times as long, which costs little and leaves the comparison's error, 0.1 %, to the
+// step.
+void ExactMeasurementTest::stepConvergesToExact()
+{
+    const RunPoint point{{1273, 2, 1, 100, 2, 1, 100}, {79, 79}};
+    const long long steps = 1500000;
+    const double dt = frameTime / 160;
+    const Pooled step = pooled(measure(point, RunControl{steps, dt, 1}));
+    const Pooled exact = pooled(measureExactly(point, RunControl{steps / 250, 1000 * dt, 1}));
+    const double ratio = step.mean / exact.mean;
+    const double error =
+        ratio * std::hypot(step.standardError / step.mean, exact.standardError / exact.mean);
+    QVERIFY2(error < 0.0015, qPrintable(QString::number(error)));
+    QVERIFY2(std::abs(ratio - 1) < 0.003, qPrintable(ratioText(ratio, error)));
 }
 
 void ExactMeasurementTest::interruptedRunStopsAtOnce()
