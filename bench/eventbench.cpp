@@ -32,9 +32,9 @@ void collideFor(benchmark::State& state, const RunParameters& parameters, const 
     const double collisions = double(gas.collisions() - before);
     state.counters["collisions_per_s"] =
         benchmark::Counter(collisions, benchmark::Counter::kIsRate);
-    // Inverted, the rate of collisions / 1e9 is the time of one collision in nanoseconds.
-    state.counters["ns_per_collision"] = benchmark::Counter(
-        collisions / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Inverted, the rate is the time of one collision, shown in seconds.
+    state.counters["time_per_collision"] = benchmark::Counter(
+        collisions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

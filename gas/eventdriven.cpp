@@ -11,9 +11,11 @@ namespace {
 
 constexpr double never = std::numeric_limits<double>::infinity();
 
-// Discs per cell that the grid aims at: larger cells cost more pair tests per prediction,
-// smaller ones more crossings per free path.
-constexpr double discsPerCell = 1;
+// The side of a cell is chosen for the least cost per collision: the pair tests of a prediction
+// grow with a cell's area, the crossings of a free path fall with its side. With a crossing
+// costing some fifteen pair tests the best side is near the cube root of half the free path
+// over the number density, as measured at the defaults and at a packing of 0.4.
+constexpr double cellCostFactor = 0.5;
 
 // A cell is wider than any two radii by this part of them, far above the round-off of a
 // centre, so that discs in contact always lie in neighbouring cells.
@@ -96,11 +98,18 @@ void EventDrivenGas::setUpGrid()
 {
     const int count = int(bodies.size());
     double largestRadius = 0;
-    for (const Body& b : bodies)
+    double radiusSum = 0;
+    for (const Body& b : bodies) {
         largestRadius = std::max(largestRadius, b.radius);
-    const double area = double(box.width) * box.height;
+        radiusSum += b.radius;
+    }
+    const double density = count / (double(box.width) * box.height);
+    // The free path of a dilute gas of the discs' mean diameter, 2 radiusSum / count.
+    const double freePath = 1 / (2 * std::sqrt(2.0) * density * 2 * radiusSum / count);
     const double smallest = 2 * largestRadius * (1 + cellMargin);
-    const double wanted = std::max(smallest, std::sqrt(area * discsPerCell / std::max(count, 1)));
+    const double wanted = radiusSum > 0
+                              ? std::max(smallest, std::cbrt(cellCostFactor * freePath / density))
+                              : std::max(box.width, box.height);
     columns = std::max(1, static_cast<int>(box.width / wanted));
     rows = std::max(1, static_cast<int>(box.height / wanted));
     cellWidth = double(box.width) / columns;
