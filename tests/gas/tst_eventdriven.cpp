@@ -162,6 +162,7 @@ private slots:
     void momentumConservedAwayFromWalls();
     void noOverlapNoEscapeInDenseRuns_data();
     void noOverlapNoEscapeInDenseRuns();
+    void setUpOverlapsClear();
 };
 
 // Box 100 x 100; discs of radius 5, so centres stay in [5, 95] on both axes.
@@ -371,6 +372,30 @@ void EventDrivenTest::noOverlapNoEscapeInDenseRuns()
         for (int i = 0; i < gas.size() && checker.firstProblem.isEmpty(); ++i)
             checker.firstProblem = invalidity(gas, box, i);
     }
+    QVERIFY2(checker.firstProblem.isEmpty(), qPrintable(checker.firstProblem));
+}
+
+// The set-up places 1000 discs of radius 10 at random in 1000 x 800 nm, a packing of 0.39, with
+// hundreds of pairs overlapping: approaching ones collide at once, receding ones separate, and
+// within a nanosecond none is left; from then on none appears.
+void EventDrivenTest::setUpOverlapsClear()
+{
+    const RunParameters parameters{1273, 2, 10, 500, 2, 10, 500};
+    const Box box{1000, 800};
+    std::vector<Disc> discs(1000);
+    setUpDiscs(DiscSpan(discs.data(), 1000), parameters, box, 1);
+    EventDrivenGas gas(discs, box);
+    const auto overlaps = [&] {
+        int count = 0;
+        for (int i = 0; i < gas.size(); ++i)
+            count += invalidity(gas, box, i).isEmpty() ? 0 : 1;
+        return count;
+    };
+    QVERIFY(overlaps() > 500);
+    gas.advanceTo(1e-9);
+    QCOMPARE(overlaps(), 0);
+    Checker checker(gas, box);
+    gas.advanceTo(2e-9, &checker);
     QVERIFY2(checker.firstProblem.isEmpty(), qPrintable(checker.firstProblem));
 }
 
