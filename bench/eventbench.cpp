@@ -33,8 +33,8 @@ void collideFor(benchmark::State& state, const RunParameters& parameters, const 
     state.counters["collisions_per_s"] =
         benchmark::Counter(collisions, benchmark::Counter::kIsRate);
     // Inverted, the rate is the time of one collision, shown in seconds.
-    state.counters["time_per_collision"] = benchmark::Counter(
-        collisions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_collision"] =
+        benchmark::Counter(collisions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

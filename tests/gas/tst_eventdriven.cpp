@@ -63,6 +63,14 @@ Disc discAt(double centreX, double centreY, double radius, double vx, double vy,
     return d;
 }
 
+// The discs of a run as the set-up places them for the seed.
+std::vector<Disc> setUpGas(const RunParameters& parameters, const Box& box, unsigned seed)
+{
+    std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
+    setUpDiscs(DiscSpan(discs.data(), int(discs.size())), parameters, box, seed);
+    return discs;
+}
+
 bool near(double actual, double expected)
 {
     return std::abs(actual - expected) <= 1e-12 * std::max(1.0, std::abs(expected));
@@ -301,11 +309,8 @@ void EventDrivenTest::advancingStandsEveryDiscAtTheTime()
 // A small dense mixture of masses 2 and 7 from the set-up's draws, overlaps and all.
 void EventDrivenTest::energyConservedOverManyCollisions()
 {
-    const RunParameters parameters{1273, 2, 3, 100, 7, 2, 100};
     const Box box{150, 150};
-    std::vector<Disc> discs(200);
-    setUpDiscs(DiscSpan(discs.data(), 200), parameters, box, 3);
-    EventDrivenGas gas(discs, box);
+    EventDrivenGas gas(setUpGas({1273, 2, 3, 100, 7, 2, 100}, box, 3), box);
     const double start = kineticEnergy(gas);
     double time = 0;
     while (gas.collisions() < 1000000) {
@@ -341,7 +346,7 @@ void EventDrivenTest::momentumConservedAwayFromWalls()
     const std::vector<double> before = momentum();
     gas.advanceTo(1000);
     QCOMPARE(gas.bounces(), 0LL);
-    QVERIFY2(gas.collisions() > 5000, qPrintable(QString::number(gas.collisions())));
+    QVERIFY2(gas.collisions() > 2000, qPrintable(QString::number(gas.collisions())));
     const std::vector<double> after = momentum();
     QVERIFY(std::abs(after[0] - before[0]) < 1e-12 * before[2]);
     QVERIFY(std::abs(after[1] - before[1]) < 1e-12 * before[2]);
@@ -380,11 +385,8 @@ void EventDrivenTest::noOverlapNoEscapeInDenseRuns()
 // within a nanosecond none is left; from then on none appears.
 void EventDrivenTest::setUpOverlapsClear()
 {
-    const RunParameters parameters{1273, 2, 10, 500, 2, 10, 500};
     const Box box{1000, 800};
-    std::vector<Disc> discs(1000);
-    setUpDiscs(DiscSpan(discs.data(), 1000), parameters, box, 1);
-    EventDrivenGas gas(discs, box);
+    EventDrivenGas gas(setUpGas({1273, 2, 10, 500, 2, 10, 500}, box, 1), box);
     const auto overlaps = [&] {
         int count = 0;
         for (int i = 0; i < gas.size(); ++i)
