@@ -1,6 +1,6 @@
 #include "lab/labtool.h"
 
-#include "lab/measurement.h"
+#include "lab/exactmeasurement.h"
 #include "lab/options.h"
 #include "lab/report.h"
 #include "lab/sweepplot.h"
@@ -77,6 +77,17 @@ private:
     QElapsedTimer clock;
 };
 
+// The point by the options' method and, when comparing, by the exact engine after it; the last
+// run is incomplete when the user stopped it.
+QVector<Measurement> measurePoint(const LabOptions& options, const RunPoint& point,
+                                  const RunControl& control)
+{
+    QVector<Measurement> runs{measureBy(options.method, point, control)};
+    if (options.compare && runs.back().complete)
+        runs.append(measureExactly(point, control));
+    return runs;
+}
+
 } // namespace
 
 int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
@@ -102,9 +113,11 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     if (!error.isEmpty())
         return fail(err, error, exitBadInput);
 
-    out << reportHeading(options) << '\n' << tableHeader(options) << Qt::flush;
+    out << reportHeading(options) << methodLine(options) << '\n'
+        << tableHeader(options) << Qt::flush;
     const QVector<RunPoint> points = runPoints(options);
     QVector<Measurement> finished;
+    QVector<Measurement> rows; // the file's: with the exact runs too when comparing
     ProgressLine progress(err, environment.showProgress);
     bool interrupted = false;
     for (int i = 0; i < points.size() && !interrupted; ++i) {
@@ -112,7 +125,8 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                            environment.interrupted, [&](long long step) {
                                progress.show(i + 1, points.size(), step, options.steps);
                            }};
-        const Measurement m = measure(points[i], control);
+        const QVector<Measurement> runs = measurePoint(options, points[i], control);
+        const Measurement& m = runs.back();
         progress.clear();
         if (!m.complete) {
             interrupted = true;
@@ -121,12 +135,16 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                 << Qt::endl;
             break;
         }
-        finished.append(m);
-        out << tableRows(options, m) << Qt::flush;
+        finished.append(runs.front());
+        rows += runs;
+        out << tableRows(options, runs.front());
+        if (options.compare)
+            out << comparisonRows(runs.front(), m);
+        out << Qt::flush;
     }
 
     if (csv) {
-        csv->write(csvText(finished));
+        csv->write(csvText(rows));
         error = commitError(QStringLiteral("--csv"), *csv);
     }
     if (plot && error.isEmpty() && !finished.isEmpty()) {

@@ -8,6 +8,14 @@
 #include <functional>
 #include <vector>
 
+// How the gas is moved: by the demonstration's time step, or from contact to contact by the
+// event-driven engine.
+enum class Method
+{
+    step,
+    exact
+};
+
 // How long and how finely a point is simulated, and from which seed.
 struct RunControl
 {
@@ -45,6 +53,7 @@ struct Measurement
     bool complete = false;
     SpeciesMeasurement first;
     SpeciesMeasurement second;
+    Method method = Method::step;
 };
 
 // Sets the point up as Start does with the control's seed and runs the demonstration's time step

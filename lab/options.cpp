@@ -149,6 +149,18 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     reader.fail(badValue(option, accepted, text));
             }
+        } else if (name == QLatin1String("method")) {
+            const QString accepted = QStringLiteral("step or exact");
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (text == QLatin1String("step") || text == QLatin1String("exact"))
+                    o.method = text == QLatin1String("exact") ? Method::exact : Method::step;
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
+        } else if (name == QLatin1String("compare")) {
+            o.compare = true;
+            if (hasInline)
+                reader.fail(QStringLiteral("--compare: takes no value"));
         } else if (name == QLatin1String("sweep")) {
             if (reader.value(option, inlineValue, hasInline,
                              QStringLiteral("NAME=FIRST:LAST:STRIDE"), text)) {
@@ -186,6 +198,9 @@ ParsedOptions parseOptions(const QStringList& arguments)
         else
             o.steps = static_cast<long long>(steps);
     }
+    if (reader.error.isEmpty() && o.compare && o.method == Method::exact)
+        reader.fail(QStringLiteral("--compare: compares the step with the exact engine; leave out "
+                                   "--method exact"));
     if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
         reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
     if (reader.error.isEmpty() && !o.help) {
@@ -241,6 +256,10 @@ QString usageText()
             "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
             "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
             "(default %3)\n"
+            "  --method M       step (default), the demonstration's time step, or exact,\n"
+            "                   the event-driven engine over the same simulated time\n"
+            "  --compare        the exact engine beside the step from the same start, with\n"
+            "                   the step's ratio to it\n"
             "  --sweep NAME=FIRST:LAST:STRIDE\n"
             "                   one run per value of a setting above, e.g. "
             "count1=100:500:50\n\n"
@@ -254,7 +273,8 @@ QString usageText()
             "the species from its first collision on, with its standard error and its\n"
             "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
             "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
-            "the box the discs cover.\n\n"
+            "the box the discs cover. The method exact counts each collision at its\n"
+            "instant; the file names the method of each row.\n\n"
             "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
             "Bad options end with status 2, an interrupted run with 130.\n")
             .arg(defaults.steps)

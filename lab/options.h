@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gas/constants.h"
+#include "lab/measurement.h"
 #include "lab/runpoint.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ struct LabOptions
     long long steps = 20000;
     double stepNanoseconds = frameTime / nanometre;
     unsigned int seed = 1;
+    Method method = Method::step;
+    bool compare = false; // the exact engine's run beside the step's, with their ratios
     bool sweeping = false;
     Sweep sweep{nullptr, 0, 0, 1};
     QString csvPath;

@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 struct ToolRun
@@ -51,6 +53,9 @@ private slots:
     void sweepWritesOneRowPerPoint();
     void sweepPlotIsDrawn();
     void interruptedRunKeepsFinishedRows();
+    void exactMethodGivesTheSameColumns();
+    void exactMethodSweepsAndPlots();
+    void compareGivesTheStepOverTheExact();
     void badInput_data();
     void badInput();
 
@@ -128,6 +133,81 @@ void ToolTest::interruptedRunKeepsFinishedRows()
     QCOMPARE(contents(path).count('\n'), 1);
 }
 
+void ToolTest::exactMethodGivesTheSameColumns()
+{
+    ToolRun runs[2];
+    QList<QByteArray> lines[2];
+    const char* methods[] = {"step", "exact"};
+    for (int i = 0; i < 2; ++i) {
+        const QString path = folder.filePath(QStringLiteral("%1.csv").arg(methods[i]));
+        runs[i] = runTool(quickGas + QStringList{"--method", methods[i], "--csv", path});
+        QCOMPARE(runs[i].status, 0);
+        lines[i] = contents(path).trimmed().split('\n');
+        QCOMPARE(lines[i].size(), 2);
+        QVERIFY(runs[i].out.contains(QStringLiteral("Method: %1").arg(methods[i])));
+    }
+    QCOMPARE(lines[1][0], lines[0][0]);
+    const QList<QByteArray> header = lines[0][0].split(',');
+    const int method = header.indexOf("method");
+    const int travelled = header.indexOf("travelled1");
+    QVERIFY(method >= 0 && travelled >= 0);
+    QCOMPARE(lines[0][1].split(',')[method], QByteArray("step"));
+    QCOMPARE(lines[1][1].split(',')[method], QByteArray("exact"));
+    QVERIFY(lines[0][1].split(',')[travelled] != lines[1][1].split(',')[travelled]);
+    // The same table: its column titles and one line per species.
+    const auto table = [](const QString& out) {
+        const QStringList all = out.split(QLatin1Char('\n'));
+        return all.mid(all.indexOf(QRegularExpression(QStringLiteral("^ species"))));
+    };
+    QCOMPARE(table(runs[1].out).size(), table(runs[0].out).size());
+    QCOMPARE(table(runs[1].out)[0], table(runs[0].out)[0]);
+}
+
+void ToolTest::exactMethodSweepsAndPlots()
+{
+    const QString plotPath = folder.filePath("exact.png");
+    const QString csvPath = folder.filePath("exactsweep.csv");
+    const ToolRun run =
+        runTool(quickGas + QStringList{"--method=exact", "--sweep", "count2=20:60:20", "--plot",
+                                       plotPath, "--csv", csvPath});
+    QCOMPARE(run.status, 0);
+    QVERIFY(!QImage(plotPath).isNull());
+    const QList<QByteArray> lines = contents(csvPath).trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    for (const QByteArray& line : lines.mid(1))
+        QVERIFY(line.endsWith(",exact"));
+}
+
+// The ratio printed for each species is the step's travelled mean over the exact run's, both of
+// which the file holds.
+void ToolTest::compareGivesTheStepOverTheExact()
+{
+    const QString path = folder.filePath("compare.csv");
+    const ToolRun run = runTool(quickGas + QStringList{"--compare", "--csv", path});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = contents(path).trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    const QList<QByteArray> header = lines[0].split(',');
+    const QList<QByteArray> step = lines[1].split(',');
+    const QList<QByteArray> exact = lines[2].split(',');
+    QCOMPARE(step.last(), QByteArray("step"));
+    QCOMPARE(exact.last(), QByteArray("exact"));
+    for (const char* species : {"red", "blue"}) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("%1 step/exact: travelled ([0-9.]+) \\+- ([0-9.]+), "
+                                              "straight ([0-9.]+) \\+- ([0-9.]+)")
+                                   .arg(species))
+                .match(run.out);
+        QVERIFY2(match.hasMatch(), qPrintable(run.out));
+        const int column =
+            header.indexOf(species == QLatin1String("red") ? "travelled1" : "travelled2");
+        const double ratio = step[column].toDouble() / exact[column].toDouble();
+        QVERIFY2(std::abs(match.captured(1).toDouble() - ratio) < 1e-4,
+                 qPrintable(QStringLiteral("%1 against %2").arg(match.captured(1)).arg(ratio)));
+        QVERIFY(match.captured(2).toDouble() > 0);
+    }
+}
+
 // Every case also names an output file, which must not appear.
 void ToolTest::badInput_data()
 {
@@ -173,6 +253,13 @@ void ToolTest::badInput_data()
     QTest::newRow("sweep through an empty box")
         << QStringList{"--count2", "0", "--sweep", "count1=0:100:50"}
         << "--sweep count1=0: --count1, --count2: both counts are 0";
+    QTest::newRow("unknown method")
+        << QStringList{"--method", "fast"} << "--method: expected step or exact, got \"fast\"";
+    QTest::newRow("compare with a value")
+        << QStringList{"--compare=yes"} << "--compare: takes no value";
+    QTest::newRow("compare the exact engine with itself")
+        << QStringList{"--compare", "--method", "exact"}
+        << "--compare: compares the step with the exact engine";
     QTest::newRow("plot without sweep")
         << QStringList{"--plot", "@/plot.png"} << "--plot: a plot needs a series";
     QTest::newRow("plot not png") << QStringList{"--sweep", "count1=100:200:100", "--plot",
