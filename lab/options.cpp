@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +97,17 @@ bool readSweep(const QString& text, Sweep& sweep, QString& error)
     return true;
 }
 
+// A message about one point, which in a sweep names the setting's value there.
+QString pointMessage(const LabOptions& o, const RunPoint& point, const QString& message)
+{
+    if (!o.sweeping)
+        return message;
+    return QStringLiteral("--sweep %1=%2: %3")
+        .arg(QLatin1String(o.sweep.setting->name))
+        .arg(settingValue(*o.sweep.setting, point))
+        .arg(message);
+}
+
 } // namespace
 
 ParsedOptions parseOptions(const QStringList& arguments)
@@ -189,17 +201,21 @@ ParsedOptions parseOptions(const QStringList& arguments)
     if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
         reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
     if (reader.error.isEmpty() && !o.help) {
-        for (const RunPoint& point : runPoints(o)) {
-            const QString problem = pointProblem(point);
+        const QVector<RunPoint> points = runPoints(o);
+        for (const RunPoint& point : points) {
+            const QString problem = pointProblem(point, o.stepNanoseconds);
             if (!problem.isEmpty()) {
-                reader.fail(o.sweeping ? QStringLiteral("--sweep %1=%2: %3")
-                                             .arg(QLatin1String(o.sweep.setting->name))
-                                             .arg(settingValue(*o.sweep.setting, point))
-                                             .arg(problem)
-                                       : problem);
+                reader.fail(pointMessage(o, point, problem));
                 break;
             }
         }
+        const auto densest = std::max_element(points.begin(), points.end(),
+                                              [](const RunPoint& a, const RunPoint& b) {
+                                                  return packingFraction(a) < packingFraction(b);
+                                              });
+        const QString warning = pointWarning(*densest);
+        if (reader.error.isEmpty() && !warning.isEmpty())
+            parsed.warning = pointMessage(o, *densest, warning);
     }
     parsed.error = reader.error;
     return parsed;

@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 struct ToolRun
@@ -23,7 +25,7 @@ ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupt
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const int status = runLabTool(arguments, outStream, errStream, {interrupted, false});
+    const int status = runLabTool(arguments, outStream, errStream, {interrupted, nullptr, false});
     outStream.flush();
     errStream.flush();
     return {status, out, err};
@@ -50,7 +52,7 @@ private slots:
     void sameSeedSameFile();
     void sweepWritesOneRowPerPoint();
     void sweepPlotIsDrawn();
-    void interruptedRunKeepsFinishedRows();
+    void interruptedRunWithoutPointLeavesTheFile();
     void badInput_data();
     void badInput();
 
@@ -118,14 +120,17 @@ void ToolTest::sweepPlotIsDrawn()
     QVERIFY2(red > 200 && blue > 200, qPrintable(QStringLiteral("%1 %2").arg(red).arg(blue)));
 }
 
-void ToolTest::interruptedRunKeepsFinishedRows()
+void ToolTest::interruptedRunWithoutPointLeavesTheFile()
 {
     const QString path = folder.filePath("interrupted.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+    file.close();
     const std::atomic<bool> interrupted{true};
     const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
-    QCOMPARE(run.status, exitInterrupted);
-    QVERIFY(run.err.contains(QStringLiteral("interrupted")));
-    QCOMPARE(contents(path).count('\n'), 1);
+    QCOMPARE(run.status, exitSignalBase + SIGINT);
+    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT at step 0 of point 1")));
+    QCOMPARE(contents(path), QByteArray("old\n"));
 }
 
 // Every case also names an output file, which must not appear.
