@@ -39,7 +39,7 @@ constexpr double maximumPacking = 2;
 // The fastest speed a disc is taken to reach, in root-mean-square speeds of its species.
 constexpr double fastSpeedInRms = 4;
 // The most pairs of discs that one step may test for a collision: a fraction of a second.
-constexpr double maximumPairTests = 5e7;
+constexpr double maximumPairTests = 5e6;
 
 // What is wrong with the point as a whole when steps of stepNanoseconds are taken, naming the
 // options involved; empty when nothing is. The settings' own ranges are checked where they are
