@@ -167,7 +167,8 @@ void CommandLineTest::run_data()
         << quickSweep + csv + QStringList{"--plot", "@/plot.png"} << none << pipe << 0 << 0 << 0
         << "" << QStringList{"@/results.csv=rows 2", "@/plot.png=png"};
 
-    QTest::newRow("full standard output") << quickGas << none << full << 0 << 0 << 1
+    // Stopped before the long run, not after it.
+    QTest::newRow("full standard output") << longPoint << none << full << 0 << 0 << 1
                                           << "cannot write standard output: " + space << none;
     QTest::newRow("full standard output keeps the file")
         << quickGas + csv << existing << full << 0 << 0 << 1 << "standard output: " + space
