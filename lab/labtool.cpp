@@ -177,7 +177,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return fail(err, refused, exitBadInput);
     // Standard output carries the CSV when it is named, and the table moves aside.
     QTextStream& table = outputs.csv && outputs.csv->isStandardOutput() ? err : out;
-    const auto tableFailed = [&] {
+    const auto standardOutputFailed = [&] {
         const QString error = streamError(out);
         if (!error.isEmpty())
             fail(err, QStringLiteral("cannot write standard output: %1").arg(error), 0);
@@ -185,7 +185,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     };
 
     table << reportHeading(options) << '\n' << tableHeader(options) << Qt::flush;
-    if (tableFailed())
+    if (standardOutputFailed())
         return exitOutputFailed;
     const QVector<RunPoint> points = runPoints(options);
     QVector<Measurement> finished;
@@ -205,7 +205,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         }
         finished.append(m);
         table << tableRows(options, m) << Qt::flush;
-        if (tableFailed())
+        if (standardOutputFailed())
             return exitOutputFailed;
     }
 
