@@ -38,6 +38,12 @@ std::array<Species, 2> speciesOf(const RunParameters& p)
             Species{p.countSecond, p.radiusSecond, p.massSecond, "blue"}};
 }
 
+// The radius of the largest disc in the box.
+int largestRadius(const RunParameters& p)
+{
+    return std::max(p.countFirst > 0 ? p.radiusFirst : 0, p.countSecond > 0 ? p.radiusSecond : 0);
+}
+
 // A number for a message: at most three significant digits, never above the value.
 QString roundedDown(double v)
 {
@@ -67,13 +73,13 @@ QString searchProblem(const RunPoint& point)
         return {};
     const RunParameters& p = point.parameters;
     return QStringLiteral("--count1, --count2, --radius1, --radius2: one step would test about "
-                          "%1 pairs of discs for a collision, more than the %2 of a fraction of a "
-                          "second: every disc is compared with all the discs within reach of "
-                          "the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 nm box "
-                          "at that reach; use closer radii, fewer discs or a larger box")
+                          "%1 pairs of discs for a collision, where at most %2 are run, a fraction "
+                          "of a second's work: every disc is compared with all the discs within "
+                          "reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 "
+                          "nm box at that reach; use closer radii, fewer discs or a larger box")
         .arg(tests, 0, 'g', 2)
         .arg(maximumPairTests, 0, 'g', 2)
-        .arg(std::max(p.countFirst > 0 ? p.radiusFirst : 0, p.countSecond > 0 ? p.radiusSecond : 0))
+        .arg(largestRadius(p))
         .arg(p.countFirst + p.countSecond)
         .arg(point.box.width)
         .arg(point.box.height);
@@ -194,18 +200,13 @@ double packingFraction(const RunPoint& point)
 
 double pairTestsPerStep(const RunPoint& point)
 {
-    int largestRadius = 0;
-    int count = 0;
-    for (const Species& s : speciesOf(point.parameters)) {
-        if (s.count > 0)
-            largestRadius = std::max(largestRadius, s.radius);
-        count += s.count;
-    }
-    const double reach = 3.0 * (2 * largestRadius + 1);
+    const RunParameters& p = point.parameters;
+    const double count = double(p.countFirst) + p.countSecond;
+    const double reach = 3.0 * (2 * largestRadius(p) + 1);
     const double width = point.box.width;
     const double height = point.box.height;
     const double searched = std::min(width, reach) * std::min(height, reach) / (width * height);
-    return double(count) * count * searched;
+    return count * count * searched;
 }
 
 double rmsSpeed(const RunParameters& parameters, bool first)

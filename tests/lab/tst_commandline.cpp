@@ -246,12 +246,12 @@ void CommandLineTest::run_data()
         << csv + QStringList{"--count1",  "1", "--radius1", "1000", "--count2", "100000",
                              "--radius2", "1", "--width",   "2000", "--height", "2000"}
         << existing << pipe << 0 << 0 << 2 << "pairs of discs" << QStringList{"@/results.csv=old"};
+    // The box of the full-screen dialog on an 800 x 600 screen, with its largest gas.
+    const QStringList densest{"--count1",  "500", "--count2", "500", "--radius1", "10",
+                              "--radius2", "10",  "--width",  "483", "--height",  "526"};
     QTest::newRow("the demonstration's densest gas")
-        << csv + QStringList{"--count1", "500",       "--count2", "500",     "--radius1",
-                             "10",       "--radius2", "10",       "--width", "520",
-                             "--height", "500",       "--steps",  "3"}
-        << none << pipe << 0 << 0 << 0 << "warning: the discs cover 1.208 of the box"
-        << QStringList{"@/results.csv=rows 1"};
+        << csv + densest + QStringList{"--steps", "3"} << none << pipe << 0 << 0 << 0
+        << "warning: the discs cover 1.237 of the box" << QStringList{"@/results.csv=rows 1"};
 }
 
 void CommandLineTest::prepare(const QStringList& before, const QString& folder)
