@@ -17,7 +17,7 @@ const RunPoint slowestGases[] = {
     // 96,000 discs of radius 1 at a packing of 1.98, near the highest run: 4.9e6 tests.
     {{1273, 2, 1, 48000, 2, 1, 48000}, {390, 390}},
     // One disc of radius 1000 beside 2,200 of radius 1 in a box within its reach: 4.8e6 tests.
-    {{1273, 2, 1000, 1, 2, 1, 2200}, {2000, 2000}},
+    {{1273, 2, 1000, 1, 2, 1, 2200}, {2001, 2001}},
     // The same large disc beside 37,000 small ones in the largest box: 4.9e6 tests, spread over
     // the grid's cells.
     {{1273, 2, 1000, 1, 2, 1, 37000}, {100000, 100000}},

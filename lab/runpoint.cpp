@@ -32,6 +32,17 @@ struct Species
     const char* name;
 };
 
+// A box side of one diameter holds the disc but leaves it nowhere to go.
+QString roomProblem(const RunPoint& point, const Species& s)
+{
+    if (std::min(point.box.width, point.box.height) > 2 * s.radius)
+        return {};
+    return QStringLiteral("--width, --height: the box's shorter side, %1 nm, is the diameter of "
+                          "a %2 disc and leaves it no room to move; use a larger box")
+        .arg(2 * s.radius)
+        .arg(QLatin1String(s.name));
+}
+
 std::array<Species, 2> speciesOf(const RunParameters& p)
 {
     return {Species{p.countFirst, p.radiusFirst, p.massFirst, "red"},
@@ -97,20 +108,16 @@ QString stepProblem(const RunPoint& point, double stepNanoseconds)
         const double fast = fastSpeedInRms * rmsSpeed(point.parameters, &s == &species[0]);
         if (fast * stepNanoseconds <= room)
             continue;
-        const QString crossing =
-            room > 0 ? QStringLiteral("it crosses the %1 nm between the walls (the box's shorter "
-                                      "side less its diameter) in %2 ns; use --dt %2 or less, or "
-                                      "a larger box")
-                           .arg(room)
-                           .arg(roundedDown(room / fast))
-                     : QStringLiteral("the box leaves it no room; use a larger box");
         return QStringLiteral("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
-                              "the box: at %3 nm/ns (%4 times the root-mean-square speed) %5")
+                              "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
+                              "crosses the %5 nm between the walls (the box's shorter side less "
+                              "its diameter) in %6 ns; use --dt %6 or less, or a larger box")
             .arg(stepNanoseconds, 0, 'g', 3)
             .arg(QLatin1String(s.name))
             .arg(roundedDown(fast))
             .arg(fastSpeedInRms)
-            .arg(crossing);
+            .arg(room)
+            .arg(roundedDown(room / fast));
     }
     return {};
 }
@@ -167,6 +174,8 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds)
         QString problem = diameterProblem("width", point.box.width, s.radius, s.name);
         if (problem.isEmpty())
             problem = diameterProblem("height", point.box.height, s.radius, s.name);
+        if (problem.isEmpty())
+            problem = roomProblem(point, s);
         if (!problem.isEmpty())
             return problem;
     }

@@ -237,14 +237,17 @@ void CommandLineTest::run_data()
     QTest::newRow("a step longer than the box")
         << csv + QStringList{"--width", "4000", "--height", "20"} << existing << pipe << 0 << 0 << 2
         << "longer than a red disc can travel inside the box" << QStringList{"@/results.csv=old"};
+    QTest::newRow("the step that message offers")
+        << csv + QStringList{"--width", "4000", "--height", "20", "--dt", "0.0421", "--steps", "5"}
+        << none << pipe << 0 << 0 << 0 << "" << QStringList{"@/results.csv=rows 1"};
     QTest::newRow("packing far above close packing")
         << csv + QStringList{"--count1",  "100000", "--count2", "100000", "--radius1", "1000",
-                             "--radius2", "1000",   "--width",  "2000",   "--height",  "2000"}
-        << existing << pipe << 0 << 0 << 2 << "157080 times over"
+                             "--radius2", "1000",   "--width",  "2001",   "--height",  "2001"}
+        << existing << pipe << 0 << 0 << 2 << "156923 times over"
         << QStringList{"@/results.csv=old"};
     QTest::newRow("a step of minutes among unequal discs")
         << csv + QStringList{"--count1",  "1", "--radius1", "1000", "--count2", "100000",
-                             "--radius2", "1", "--width",   "2000", "--height", "2000"}
+                             "--radius2", "1", "--width",   "2001", "--height", "2001"}
         << existing << pipe << 0 << 0 << 2 << "pairs of discs" << QStringList{"@/results.csv=old"};
     // The box of the full-screen dialog on an 800 x 600 screen, with its largest gas.
     const QStringList densest{"--count1",  "500", "--count2", "500", "--radius1", "10",

@@ -163,6 +163,9 @@ void ToolTest::badInput_data()
     QTest::newRow("box narrower than a disc")
         << QStringList{"--height", "5"}
         << "--height: the box side 5 nm is smaller than the diameter 6 nm of a red disc";
+    QTest::newRow("box as narrow as a disc")
+        << QStringList{"--width", "6"}
+        << "--width, --height: the box's shorter side, 6 nm, is the diameter of a red disc";
     QTest::newRow("step 0") << QStringList{"--dt", "0"}
                             << "--dt: expected a number of nanoseconds above 0, got \"0\"";
     QTest::newRow("steps 0") << QStringList{"--steps", "0"}
