@@ -184,6 +184,8 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return !error.isEmpty();
     };
 
+    if (environment.catchSignals)
+        environment.catchSignals();
     table << reportHeading(options) << '\n' << tableHeader(options) << Qt::flush;
     if (standardOutputFailed())
         return exitOutputFailed;

@@ -21,6 +21,9 @@ struct LabEnvironment
     // Called before a plot is drawn, to create the QGuiApplication that drawing text needs
     // where there is none yet.
     std::function<void()> prepareDrawing = nullptr;
+    // Called as the run begins, once the outputs are open: from then on a stopping signal sets
+    // interrupted instead of ending the process, which before had nothing to keep.
+    std::function<void()> catchSignals = nullptr;
 };
 
 // The whole tool: reads the arguments that follow the program's name, runs the points, writes

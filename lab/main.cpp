@@ -24,13 +24,13 @@ void requestInterrupt(int signal)
 }
 
 // Ctrl-C, kill's default and a closed terminal stop the run at the next step and keep what
-// is finished; the handler is reset on its first call, so that a second signal ends the tool
-// at once, should it wait on a file that nobody reads.
+// is finished. Each may come twice, as timeout sends its signal to the tool and then to its
+// whole process group.
 void stopOnSignals()
 {
     struct sigaction action = {};
     action.sa_handler = requestInterrupt;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
@@ -56,8 +56,6 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    stopOnSignals();
-
     // Only a plot needs the application object; made without the tool's arguments.
     int qtArgc = 1;
     std::unique_ptr<QGuiApplication> application;
@@ -69,7 +67,7 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runLabTool(
-        arguments, out, err,
-        {&interruptRequested, &interruptSignal, isatty(fileno(stderr)) == 1, prepareDrawing});
+    return runLabTool(arguments, out, err,
+                      {&interruptRequested, &interruptSignal, isatty(fileno(stderr)) == 1,
+                       prepareDrawing, stopOnSignals});
 }
