@@ -25,15 +25,19 @@ void requestInterrupt(int signal)
 
 // Ctrl-C, kill's default and a closed terminal stop the run at the next step and keep what
 // is finished. Each may come twice, as timeout sends its signal to the tool and then to its
-// whole process group.
+// whole process group. A signal the tool was started with ignored, as nohup ignores SIGHUP
+// and a shell SIGINT for a command in the background, stays ignored.
 void stopOnSignals()
 {
     struct sigaction action = {};
     action.sa_handler = requestInterrupt;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction inherited = {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 // The tool's output is its table: debug and info messages of the shared code are dropped.

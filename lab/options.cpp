@@ -284,7 +284,8 @@ QString usageText()
             "Files: a file is replaced only by a complete new one, and the CSV and the plot\n"
             "are written together or not at all; a device or a FIFO is written into.\n"
             "SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write\n"
-            "the points finished so far; with none finished, no file is touched.\n"
+            "the points finished so far; with none finished, no file is touched. One that\n"
+            "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
             "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
             "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n")
             .arg(defaults.steps)

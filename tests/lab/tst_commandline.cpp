@@ -34,6 +34,17 @@ const QStringList longPoint{"--count1=40001", "--count2=0", "--radius1=1", "--st
 constexpr int headingLines = 4;
 constexpr int firstRowsLines = headingLines + 2;
 
+// The signals sent to the tool, each after a gap, once its standard output holds afterLines
+// lines; the tool starts with the ignored one ignored, as under nohup, and the rest as from a
+// terminal.
+struct SignalPlan
+{
+    int ignored = 0;
+    QList<int> sent;
+    int gapMilliseconds = 0;
+    int afterLines = 0;
+};
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -79,6 +90,8 @@ int lineCount(const QByteArray& text)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(SignalPlan)
 
 class CommandLineTest : public QObject
 {
@@ -127,8 +140,8 @@ void CommandLineTest::cleanupTestCase()
 }
 
 // Arguments and names: @ is a fresh folder, # a folder on a full file system. Before: name=old
-// (a file of old results), name=fifo, or name->target (a symbolic link). The signal, if any, is
-// sent that many times, 1 ms apart, once standard output holds that many lines. After: the state
+// (a file of old results), name=fifo, or name->target (a symbolic link). The signals are sent
+// as the plan says. After: the state
 // of each file, which must be the only files in the folders: absent, old, point (the quick gas's
 // CSV, byte for byte), first (the first point's), "rows N" (a CSV with N rows), png, fifo (still
 // one, and its reader got the quick gas's CSV) or device (still a device node).
@@ -137,9 +150,7 @@ void CommandLineTest::run_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("standardOutput");
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<int>("signalTimes");
-    QTest::addColumn<int>("signalAfterLines");
+    QTest::addColumn<SignalPlan>("signalPlan");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("after");
@@ -151,115 +162,119 @@ void CommandLineTest::run_data()
     const QString full = QStringLiteral("/dev/full");
     const QString space = QStringLiteral("No space left on device");
 
-    QTest::newRow("a fresh file") << quickGas + csv << none << pipe << 0 << 0 << 0 << 0 << ""
+    QTest::newRow("a fresh file") << quickGas + csv << none << pipe << SignalPlan{} << 0 << ""
                                   << QStringList{"@/results.csv=point"};
-    QTest::newRow("an existing file replaced") << quickGas + csv << existing << pipe << 0 << 0 << 0
+    QTest::newRow("an existing file replaced") << quickGas + csv << existing << pipe << SignalPlan{}
                                                << 0 << "" << QStringList{"@/results.csv=point"};
-    QTest::newRow("- into a pipe") << quickGas + QStringList{"--csv", "-"} << none << pipe << 0 << 0
-                                   << 0 << 0 << "species" << QStringList{"stdout=point"};
+    QTest::newRow("- into a pipe") << quickGas + QStringList{"--csv", "-"} << none << pipe
+                                   << SignalPlan{} << 0 << "species" << QStringList{"stdout=point"};
     QTest::newRow("/dev/stdout into a pipe")
-        << quickGas + QStringList{"--csv", "/dev/stdout"} << none << pipe << 0 << 0 << 0 << 0
+        << quickGas + QStringList{"--csv", "/dev/stdout"} << none << pipe << SignalPlan{} << 0
         << "species" << QStringList{"stdout=point"};
-    QTest::newRow("a FIFO") << quickGas + csv << QStringList{"@/results.csv=fifo"} << pipe << 0 << 0
-                            << 0 << 0 << "" << QStringList{"@/results.csv=fifo"};
+    QTest::newRow("a FIFO") << quickGas + csv << QStringList{"@/results.csv=fifo"} << pipe
+                            << SignalPlan{} << 0 << "" << QStringList{"@/results.csv=fifo"};
     QTest::newRow("a device node") << quickGas + QStringList{"--csv", "/dev/null"} << none << pipe
-                                   << 0 << 0 << 0 << 0 << "" << QStringList{"/dev/null=device"};
+                                   << SignalPlan{} << 0 << "" << QStringList{"/dev/null=device"};
     QTest::newRow("a sweep with its plot")
-        << quickSweep + csv + QStringList{"--plot", "@/plot.png"} << none << pipe << 0 << 0 << 0
+        << quickSweep + csv + QStringList{"--plot", "@/plot.png"} << none << pipe << SignalPlan{}
         << 0 << "" << QStringList{"@/results.csv=rows 2", "@/plot.png=png"};
 
     // Stopped before the long run, not after it.
-    QTest::newRow("full standard output") << longPoint << none << full << 0 << 0 << 0 << 1
+    QTest::newRow("full standard output") << longPoint << none << full << SignalPlan{} << 1
                                           << "cannot write standard output: " + space << none;
     QTest::newRow("full standard output keeps the file")
-        << quickGas + csv << existing << full << 0 << 0 << 0 << 1 << "standard output: " + space
+        << quickGas + csv << existing << full << SignalPlan{} << 1 << "standard output: " + space
         << QStringList{"@/results.csv=old"};
     QTest::newRow("- into full standard output") << quickGas + QStringList{"--csv", "-"} << none
-                                                 << full << 0 << 0 << 0 << 1 << space << none;
+                                                 << full << SignalPlan{} << 1 << space << none;
     QTest::newRow("a full device")
-        << quickGas + QStringList{"--csv", "/dev/full"} << none << pipe << 0 << 0 << 0 << 1
+        << quickGas + QStringList{"--csv", "/dev/full"} << none << pipe << SignalPlan{} << 1
         << "cannot write /dev/full: " + space << QStringList{"/dev/full=device"};
     QTest::newRow("a full disk keeps the file")
         << quickGas + QStringList{"--csv", "#/results.csv"} << QStringList{"#/results.csv=old"}
-        << pipe << 0 << 0 << 0 << 1 << "cannot write #/results.csv: " + space
+        << pipe << SignalPlan{} << 1 << "cannot write #/results.csv: " + space
         << QStringList{"#/results.csv=old"};
     QTest::newRow("a full disk leaves no file")
-        << quickGas + QStringList{"--csv", "#/results.csv"} << none << pipe << 0 << 0 << 0 << 1
+        << quickGas + QStringList{"--csv", "#/results.csv"} << none << pipe << SignalPlan{} << 1
         << space << QStringList{"#/results.csv=absent"};
 
     QTest::newRow("csv and plot one name")
         << quickSweep + QStringList{"--csv", "@/same.png", "--plot", "@/same.png"} << none << pipe
-        << 0 << 0 << 0 << 2 << "same file" << QStringList{"@/same.png=absent"};
+        << SignalPlan{} << 2 << "same file" << QStringList{"@/same.png=absent"};
     QTest::newRow("csv and plot one name spelt twice")
         << quickSweep + QStringList{"--csv", "@/./same.png", "--plot", "@/same.png"} << none << pipe
-        << 0 << 0 << 0 << 2 << "same file" << QStringList{"@/same.png=absent"};
+        << SignalPlan{} << 2 << "same file" << QStringList{"@/same.png=absent"};
     QTest::newRow("plot through a link to the csv")
         << quickSweep + csv + QStringList{"--plot", "@/alias.png"}
-        << QStringList{"@/results.csv=old", "@/alias.png->results.csv"} << pipe << 0 << 0 << 0 << 2
+        << QStringList{"@/results.csv=old", "@/alias.png->results.csv"} << pipe << SignalPlan{} << 2
         << "same file" << QStringList{"@/results.csv=old", "@/alias.png=old"};
     QTest::newRow("a failed plot keeps the csv")
         << quickSweep + csv + QStringList{"--plot", "@/full.png"}
-        << QStringList{"@/results.csv=old", "@/full.png->/dev/full"} << pipe << 0 << 0 << 0 << 1
+        << QStringList{"@/results.csv=old", "@/full.png->/dev/full"} << pipe << SignalPlan{} << 1
         << "cannot write @/full.png: " + space
         << QStringList{"@/results.csv=old", "@/full.png=device"};
     QTest::newRow("a plot on a full disk leaves no csv")
-        << quickSweep + csv + QStringList{"--plot", "#/plot.png"} << none << pipe << 0 << 0 << 0
+        << quickSweep + csv + QStringList{"--plot", "#/plot.png"} << none << pipe << SignalPlan{}
         << 1 << "cannot write #/plot.png: " + space
         << QStringList{"@/results.csv=absent", "#/plot.png=absent"};
 
     QTest::newRow("SIGINT after the first point")
-        << longSweep + csv << existing << pipe << SIGINT << 1 << firstRowsLines << 128 + SIGINT
-        << "interrupted by SIGINT at step" << QStringList{"@/results.csv=first"};
+        << longSweep + csv << existing << pipe << SignalPlan{0, {SIGINT}, 0, firstRowsLines}
+        << 128 + SIGINT << "interrupted by SIGINT at step" << QStringList{"@/results.csv=first"};
     QTest::newRow("SIGTERM after the first point")
-        << longSweep + csv << none << pipe << SIGTERM << 1 << firstRowsLines << 128 + SIGTERM
-        << "keeping the 1 finished point" << QStringList{"@/results.csv=first"};
+        << longSweep + csv << none << pipe << SignalPlan{0, {SIGTERM}, 0, firstRowsLines}
+        << 128 + SIGTERM << "keeping the 1 finished point" << QStringList{"@/results.csv=first"};
     QTest::newRow("SIGHUP after the first point")
-        << longSweep + csv << existing << pipe << SIGHUP << 1 << firstRowsLines << 128 + SIGHUP
-        << "SIGHUP" << QStringList{"@/results.csv=first"};
+        << longSweep + csv << existing << pipe << SignalPlan{0, {SIGHUP}, 0, firstRowsLines}
+        << 128 + SIGHUP << "SIGHUP" << QStringList{"@/results.csv=first"};
     QTest::newRow("SIGTERM twice, as timeout sends it")
-        << longSweep + csv << none << pipe << SIGTERM << 2 << firstRowsLines << 128 + SIGTERM
-        << "keeping the 1 finished point" << QStringList{"@/results.csv=first"};
+        << longSweep + csv << none << pipe << SignalPlan{0, {SIGTERM, SIGTERM}, 1, firstRowsLines}
+        << 128 + SIGTERM << "keeping the 1 finished point" << QStringList{"@/results.csv=first"};
+    QTest::newRow("SIGHUP ignored, as under nohup")
+        << longSweep + csv << none << pipe
+        << SignalPlan{SIGHUP, {SIGHUP, SIGTERM}, 300, firstRowsLines} << 128 + SIGTERM
+        << "interrupted by SIGTERM" << QStringList{"@/results.csv=first"};
     QTest::newRow("SIGINT before the first point")
-        << longPoint + csv << existing << pipe << SIGINT << 1 << headingLines << 128 + SIGINT
-        << "no point had finished" << QStringList{"@/results.csv=old"};
+        << longPoint + csv << existing << pipe << SignalPlan{0, {SIGINT}, 0, headingLines}
+        << 128 + SIGINT << "no point had finished" << QStringList{"@/results.csv=old"};
     QTest::newRow("SIGTERM before the first point")
-        << longPoint + csv << none << pipe << SIGTERM << 1 << headingLines << 128 + SIGTERM
-        << "no point had finished" << QStringList{"@/results.csv=absent"};
+        << longPoint + csv << none << pipe << SignalPlan{0, {SIGTERM}, 0, headingLines}
+        << 128 + SIGTERM << "no point had finished" << QStringList{"@/results.csv=absent"};
     QTest::newRow("SIGHUP before the first point")
-        << longPoint + csv << existing << pipe << SIGHUP << 1 << headingLines << 128 + SIGHUP
-        << "interrupted by SIGHUP" << QStringList{"@/results.csv=old"};
+        << longPoint + csv << existing << pipe << SignalPlan{0, {SIGHUP}, 0, headingLines}
+        << 128 + SIGHUP << "interrupted by SIGHUP" << QStringList{"@/results.csv=old"};
 
     QTest::newRow("a step that overflows")
-        << quickGas + csv + QStringList{"--dt", "1e308"} << existing << pipe << 0 << 0 << 0 << 2
+        << quickGas + csv + QStringList{"--dt", "1e308"} << existing << pipe << SignalPlan{} << 2
         << "--dt: a step of 1e+308 ns" << QStringList{"@/results.csv=old"};
     QTest::newRow("an infinite step")
-        << quickGas + csv + QStringList{"--dt", "inf"} << existing << pipe << 0 << 0 << 0 << 2
+        << quickGas + csv + QStringList{"--dt", "inf"} << existing << pipe << SignalPlan{} << 2
         << "--dt: expected a number of nanoseconds above 0" << QStringList{"@/results.csv=old"};
     QTest::newRow("a step that is not a number")
-        << quickGas + csv + QStringList{"--dt", "nan"} << existing << pipe << 0 << 0 << 0 << 2
+        << quickGas + csv + QStringList{"--dt", "nan"} << existing << pipe << SignalPlan{} << 2
         << "--dt: expected a number" << QStringList{"@/results.csv=old"};
     QTest::newRow("a step longer than the box")
-        << csv + QStringList{"--width", "4000", "--height", "20"} << existing << pipe << 0 << 0 << 0
-        << 2 << "longer than a red disc can travel inside the box"
+        << csv + QStringList{"--width", "4000", "--height", "20"} << existing << pipe
+        << SignalPlan{} << 2 << "longer than a red disc can travel inside the box"
         << QStringList{"@/results.csv=old"};
     QTest::newRow("the step that message offers")
         << csv + QStringList{"--width", "4000", "--height", "20", "--dt", "0.0421", "--steps", "5"}
-        << none << pipe << 0 << 0 << 0 << 0 << "" << QStringList{"@/results.csv=rows 1"};
+        << none << pipe << SignalPlan{} << 0 << "" << QStringList{"@/results.csv=rows 1"};
     QTest::newRow("packing far above close packing")
         << csv + QStringList{"--count1",  "100000", "--count2", "100000", "--radius1", "1000",
                              "--radius2", "1000",   "--width",  "2001",   "--height",  "2001"}
-        << existing << pipe << 0 << 0 << 0 << 2 << "156923 times over"
+        << existing << pipe << SignalPlan{} << 2 << "156923 times over"
         << QStringList{"@/results.csv=old"};
     QTest::newRow("a step of minutes among unequal discs")
         << csv + QStringList{"--count1",  "1", "--radius1", "1000", "--count2", "100000",
                              "--radius2", "1", "--width",   "2001", "--height", "2001"}
-        << existing << pipe << 0 << 0 << 0 << 2 << "pairs of discs"
+        << existing << pipe << SignalPlan{} << 2 << "pairs of discs"
         << QStringList{"@/results.csv=old"};
     // The box of the full-screen dialog on an 800 x 600 screen, with its largest gas.
     const QStringList densest{"--count1",  "500", "--count2", "500", "--radius1", "10",
                               "--radius2", "10",  "--width",  "483", "--height",  "526"};
     QTest::newRow("the demonstration's densest gas")
-        << csv + densest + QStringList{"--steps", "3"} << none << pipe << 0 << 0 << 0 << 0
+        << csv + densest + QStringList{"--steps", "3"} << none << pipe << SignalPlan{} << 0
         << "warning: the discs cover 1.237 of the box" << QStringList{"@/results.csv=rows 1"};
 }
 
@@ -315,9 +330,7 @@ void CommandLineTest::run()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, before);
     QFETCH(QString, standardOutput);
-    QFETCH(int, signal);
-    QFETCH(int, signalTimes);
-    QFETCH(int, signalAfterLines);
+    QFETCH(SignalPlan, signalPlan);
     QFETCH(int, status);
     QFETCH(QString, message);
     QFETCH(QStringList, after);
@@ -346,17 +359,22 @@ void CommandLineTest::run()
     QProcess process;
     if (standardOutput != "pipe")
         process.setStandardOutputFile(standardOutput);
+    process.setChildProcessModifier([ignored = signalPlan.ignored] {
+        for (const int stop : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(stop, stop == ignored ? SIG_IGN : SIG_DFL);
+    });
     process.start(tool, arguments);
     QVERIFY(process.waitForStarted());
     QByteArray out;
-    if (signal) {
-        while (lineCount(out) < signalAfterLines && process.waitForReadyRead(20000))
+    if (!signalPlan.sent.isEmpty()) {
+        while (lineCount(out) < signalPlan.afterLines && process.waitForReadyRead(20000))
             out += process.readAllStandardOutput();
-        QVERIFY2(lineCount(out) >= signalAfterLines, out.constData());
-        for (int time = 0; time < signalTimes; ++time) {
-            QTest::qSleep(time);
-            QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
-        }
+        QVERIFY2(lineCount(out) >= signalPlan.afterLines, out.constData());
+    }
+    for (int i = 0; i < signalPlan.sent.size(); ++i) {
+        if (i > 0)
+            QTest::qSleep(signalPlan.gapMilliseconds);
+        QCOMPARE(::kill(pid_t(process.processId()), signalPlan.sent[i]), 0);
     }
     if (!process.waitForFinished(20000))
         process.kill();
