@@ -140,11 +140,11 @@ void CommandLineTest::cleanupTestCase()
 }
 
 // Arguments and names: @ is a fresh folder, # a folder on a full file system. Before: name=old
-// (a file of old results), name=fifo, or name->target (a symbolic link). The signals are sent
-// as the plan says. After: the state
-// of each file, which must be the only files in the folders: absent, old, point (the quick gas's
-// CSV, byte for byte), first (the first point's), "rows N" (a CSV with N rows), png, fifo (still
-// one, and its reader got the quick gas's CSV) or device (still a device node).
+// (a file of old results), name=fifo, or name->target (a symbolic link). Standard output is a
+// pipe or a file named. After: the state of each file, which must be the only files in the
+// folders: absent, old, point (the quick gas's CSV, byte for byte), first (the first point's),
+// "rows N" (a CSV with N rows), png, fifo (still one, and its reader got the quick gas's CSV)
+// or device (still a device node); stdout=point for standard output.
 void CommandLineTest::run_data()
 {
     QTest::addColumn<QStringList>("arguments");
