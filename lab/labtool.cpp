@@ -2,15 +2,16 @@
 
 #include "lab/exactmeasurement.h"
 #include "lab/options.h"
+#include "lab/outputfile.h"
 #include "lab/report.h"
 #include "lab/sweepplot.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -23,28 +24,6 @@ int fail(QTextStream& err, const QString& message, int status)
 {
     err << toolName << ": " << message << Qt::endl;
     return status;
-}
-
-// Opened before the run, so that a file that cannot be written stops the tool before the work;
-// nothing reaches the file's name until the whole content is committed.
-std::unique_ptr<QSaveFile> openOutput(const QString& option, const QString& path, QString& error)
-{
-    if (path.isEmpty())
-        return nullptr;
-    auto file = std::make_unique<QSaveFile>(path);
-    if (QFileInfo(path).isDir())
-        error = QStringLiteral("%1: cannot write %2: it is a folder").arg(option, path);
-    else if (!file->open(QIODevice::WriteOnly))
-        error = QStringLiteral("%1: cannot write %2: %3").arg(option, path, file->errorString());
-    return file;
-}
-
-QString commitError(const QString& option, QSaveFile& file)
-{
-    if (file.commit())
-        return {};
-    return QStringLiteral("%1: cannot write %2: %3")
-        .arg(option, file.fileName(), file.errorString());
 }
 
 // The progress line on a terminal, rewritten in place a few times a second.
@@ -77,6 +56,103 @@ private:
     QElapsedTimer clock;
 };
 
+QString signalName(int number)
+{
+    switch (number) {
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+    default:
+        return QStringLiteral("signal %1").arg(number);
+    }
+}
+
+// The signal that stopped the run; Ctrl-C's where none is known.
+int interruptSignal(const LabEnvironment& environment)
+{
+    const int number = environment.signalNumber ? environment.signalNumber->load() : 0;
+    return number > 0 ? number : SIGINT;
+}
+
+// The files the options name; null where an option is not given.
+struct Outputs
+{
+    std::unique_ptr<OutputFile> csv;
+    std::unique_ptr<OutputFile> plot;
+};
+
+std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
+{
+    return path.isEmpty() ? nullptr : std::make_unique<OutputFile>(path, out);
+}
+
+// Refuses, before the run, files that cannot be written or would overwrite one another.
+QString checkOutputs(const LabOptions& options, const Outputs& outputs)
+{
+    if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
+        return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
+                              "replace the table")
+            .arg(options.csvPath, options.plotPath);
+    const struct
+    {
+        const char* option;
+        OutputFile* file;
+    } named[] = {{"--csv", outputs.csv.get()}, {"--plot", outputs.plot.get()}};
+    for (const auto& output : named) {
+        const QString error = output.file ? output.file->open() : QString();
+        if (!error.isEmpty())
+            return QLatin1String(output.option) + QStringLiteral(": ") + error;
+    }
+    return {};
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+// Writes the finished points into the files, all of them or none: the CSV gets every run's
+// row (the exact runs too when comparing), the picture the points of the options' method.
+QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
+                     const Outputs& outputs, const QVector<Measurement>& finished,
+                     const QVector<Measurement>& rows)
+{
+    QVector<OutputContent> contents;
+    if (outputs.csv)
+        contents.append({outputs.csv.get(), csvText(rows)});
+    if (outputs.plot) {
+        if (environment.prepareDrawing)
+            environment.prepareDrawing();
+        const QByteArray png = pngOf(drawSweepPlot(options, finished));
+        if (png.isEmpty())
+            return QStringLiteral("cannot write %1: the picture could not be encoded")
+                .arg(options.plotPath);
+        contents.append({outputs.plot.get(), png});
+    }
+    return writeTogether(contents);
+}
+
+QString interruptMessage(int signal, const Measurement& cut, int point, int points, int finished)
+{
+    const QString kept = finished > 0
+                             ? QStringLiteral("keeping the %1 finished point%2")
+                                   .arg(finished)
+                                   .arg(finished == 1 ? "" : "s")
+                             : QStringLiteral("no point had finished, so no file is "
+                                              "written and existing ones stay as they are");
+    return QStringLiteral("interrupted by %1 at step %2 of point %3 of %4; %5")
+        .arg(signalName(signal))
+        .arg(cut.stepsDone)
+        .arg(point)
+        .arg(points)
+        .arg(kept);
+}
+
 // The point by the options' method and, when comparing, by the exact engine after it; the last
 // run is incomplete when the user stopped it.
 QVector<Measurement> measurePoint(const LabOptions& options, const RunPoint& point,
@@ -105,22 +181,34 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
 
-    QString error;
-    const std::unique_ptr<QSaveFile> csv =
-        openOutput(QStringLiteral("--csv"), options.csvPath, error);
-    const std::unique_ptr<QSaveFile> plot =
-        error.isEmpty() ? openOutput(QStringLiteral("--plot"), options.plotPath, error) : nullptr;
-    if (!error.isEmpty())
-        return fail(err, error, exitBadInput);
+    if (!parsed.warning.isEmpty())
+        err << toolName << ": warning: " << parsed.warning << Qt::endl;
 
-    out << reportHeading(options) << methodLine(options) << '\n'
-        << tableHeader(options) << Qt::flush;
+    Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
+    const QString refused = checkOutputs(options, outputs);
+    if (!refused.isEmpty())
+        return fail(err, refused, exitBadInput);
+    // Standard output carries the CSV when it is named, and the table moves aside.
+    QTextStream& table = outputs.csv && outputs.csv->isStandardOutput() ? err : out;
+    const auto standardOutputFailed = [&] {
+        const QString error = streamError(out);
+        if (!error.isEmpty())
+            fail(err, QStringLiteral("cannot write standard output: %1").arg(error), 0);
+        return !error.isEmpty();
+    };
+
+    if (environment.catchSignals)
+        environment.catchSignals();
+    table << reportHeading(options) << methodLine(options) << '\n'
+          << tableHeader(options) << Qt::flush;
+    if (standardOutputFailed())
+        return exitOutputFailed;
     const QVector<RunPoint> points = runPoints(options);
     QVector<Measurement> finished;
     QVector<Measurement> rows; // the file's: with the exact runs too when comparing
     ProgressLine progress(err, environment.showProgress);
-    bool interrupted = false;
-    for (int i = 0; i < points.size() && !interrupted; ++i) {
+    int signal = 0;
+    for (int i = 0; i < points.size(); ++i) {
         RunControl control{options.steps, options.stepNanoseconds * nanometre, options.seed,
                            environment.interrupted, [&](long long step) {
                                progress.show(i + 1, points.size(), step, options.steps);
@@ -129,31 +217,25 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         const Measurement& m = runs.back();
         progress.clear();
         if (!m.complete) {
-            interrupted = true;
-            err << toolName << ": interrupted at step " << m.stepsDone << " of point " << i + 1
-                << " of " << points.size() << "; keeping the " << finished.size() << " finished"
-                << Qt::endl;
+            signal = interruptSignal(environment);
+            fail(err, interruptMessage(signal, m, i + 1, points.size(), finished.size()), 0);
             break;
         }
         finished.append(runs.front());
         rows += runs;
-        out << tableRows(options, runs.front());
+        table << tableRows(options, runs.front());
         if (options.compare)
-            out << comparisonRows(runs.front(), m);
-        out << Qt::flush;
+            table << comparisonRows(runs.front(), m);
+        table << Qt::flush;
+        if (standardOutputFailed())
+            return exitOutputFailed;
     }
 
-    if (csv) {
-        csv->write(csvText(rows));
-        error = commitError(QStringLiteral("--csv"), *csv);
-    }
-    if (plot && error.isEmpty() && !finished.isEmpty()) {
-        if (environment.prepareDrawing)
-            environment.prepareDrawing();
-        drawSweepPlot(options, finished).save(plot.get(), "PNG");
-        error = commitError(QStringLiteral("--plot"), *plot);
-    }
+    const int status = signal ? exitSignalBase + signal : 0;
+    if (finished.isEmpty())
+        return status;
+    const QString error = writeOutputs(options, environment, outputs, finished, rows);
     if (!error.isEmpty())
-        return fail(err, error, exitBadInput);
-    return interrupted ? exitInterrupted : 0;
+        return fail(err, error, exitOutputFailed);
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "lab/options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +95,17 @@ bool readSweep(const QString& text, Sweep& sweep, QString& error)
     }
     sweep = Sweep{setting, int(first), int(last), int(stride)};
     return true;
+}
+
+// A message about one point, which in a sweep names the setting's value there.
+QString pointMessage(const LabOptions& o, const RunPoint& point, const QString& message)
+{
+    if (!o.sweeping)
+        return message;
+    return QStringLiteral("--sweep %1=%2: %3")
+        .arg(QLatin1String(o.sweep.setting->name))
+        .arg(settingValue(*o.sweep.setting, point))
+        .arg(message);
 }
 
 } // namespace
@@ -204,17 +216,21 @@ ParsedOptions parseOptions(const QStringList& arguments)
     if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
         reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
     if (reader.error.isEmpty() && !o.help) {
-        for (const RunPoint& point : runPoints(o)) {
-            const QString problem = pointProblem(point);
+        const QVector<RunPoint> points = runPoints(o);
+        for (const RunPoint& point : points) {
+            const QString problem = pointProblem(point, o.stepNanoseconds);
             if (!problem.isEmpty()) {
-                reader.fail(o.sweeping ? QStringLiteral("--sweep %1=%2: %3")
-                                             .arg(QLatin1String(o.sweep.setting->name))
-                                             .arg(settingValue(*o.sweep.setting, point))
-                                             .arg(problem)
-                                       : problem);
+                reader.fail(pointMessage(o, point, problem));
                 break;
             }
         }
+        const auto densest = std::max_element(points.begin(), points.end(),
+                                              [](const RunPoint& a, const RunPoint& b) {
+                                                  return packingFraction(a) < packingFraction(b);
+                                              });
+        const QString warning = pointWarning(*densest);
+        if (reader.error.isEmpty() && !warning.isEmpty())
+            parsed.warning = pointMessage(o, *densest, warning);
     }
     parsed.error = reader.error;
     return parsed;
@@ -264,7 +280,8 @@ QString usageText()
             "                   one run per value of a setting above, e.g. "
             "count1=100:500:50\n\n"
             "Output (a table on standard output in any case):\n"
-            "  --csv FILE       one row per run as comma-separated values\n"
+            "  --csv FILE       one row per run as comma-separated values; - for standard\n"
+            "                   output, the table then going to standard error\n"
             "  --plot FILE.png  with --sweep: measured paths and forecasts against the setting\n"
             "  --help           this text\n\n"
             "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
@@ -275,11 +292,29 @@ QString usageText()
             "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
             "the box the discs cover. The method exact counts each collision at its\n"
             "instant; the file names the method of each row.\n\n"
-            "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
-            "Bad options end with status 2, an interrupted run with 130.\n")
+            "Gases refused before the run:\n"
+            "  - a step in which a fast disc, at %5 times the root-mean-square speed of its\n"
+            "    species (or of the speed that collisions bring it to by sharing the energy\n"
+            "    evenly), would move further than the box's shorter side less its diameter:\n"
+            "    it would end outside the box;\n"
+            "  - a packing above %6 (hard discs pack at most %7);\n"
+            "  - more than %8 pairs of discs to test for a collision in one step, which\n"
+            "    would make each step, and an interrupt waiting for it, last long.\n"
+            "A packing above close packing runs, with a warning.\n\n"
+            "Files: a file is replaced only by a complete new one, and the CSV and the plot\n"
+            "are written together or not at all; a device or a FIFO is written into.\n"
+            "SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write\n"
+            "the points finished so far; with none finished, no file is touched. One that\n"
+            "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
+            "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
+            "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n")
             .arg(defaults.steps)
             .arg(defaults.stepNanoseconds)
             .arg(defaults.seed)
-            .arg(maximumSteps);
+            .arg(maximumSteps)
+            .arg(fastSpeedInRms)
+            .arg(maximumPacking)
+            .arg(closePacking, 0, 'f', 3)
+            .arg(maximumPairTests, 0, 'f', 0);
     return text;
 }

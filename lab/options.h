@@ -37,7 +37,8 @@ struct LabOptions
 struct ParsedOptions
 {
     LabOptions options;
-    QString error; // names the option and what it accepts; empty when the line is good
+    QString error;   // names the option and what it accepts; empty when the line is good
+    QString warning; // what is unphysical about the densest gas of a good line; may be empty
 };
 
 // Reads the arguments that follow the program's name.

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 
 namespace {
 
@@ -25,7 +26,7 @@ ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupt
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const int status = runLabTool(arguments, outStream, errStream, {interrupted, false});
+    const int status = runLabTool(arguments, outStream, errStream, {interrupted, nullptr, false});
     outStream.flush();
     errStream.flush();
     return {status, out, err};
@@ -52,10 +53,10 @@ private slots:
     void sameSeedSameFile();
     void sweepWritesOneRowPerPoint();
     void sweepPlotIsDrawn();
-    void interruptedRunKeepsFinishedRows();
     void exactMethodGivesTheSameColumns();
     void exactMethodSweepsAndPlots();
     void compareGivesTheStepOverTheExact();
+    void interruptedRunWithoutPointLeavesTheFile();
     void badInput_data();
     void badInput();
 
@@ -123,14 +124,17 @@ void ToolTest::sweepPlotIsDrawn()
     QVERIFY2(red > 200 && blue > 200, qPrintable(QStringLiteral("%1 %2").arg(red).arg(blue)));
 }
 
-void ToolTest::interruptedRunKeepsFinishedRows()
+void ToolTest::interruptedRunWithoutPointLeavesTheFile()
 {
     const QString path = folder.filePath("interrupted.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+    file.close();
     const std::atomic<bool> interrupted{true};
     const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
-    QCOMPARE(run.status, exitInterrupted);
-    QVERIFY(run.err.contains(QStringLiteral("interrupted")));
-    QCOMPARE(contents(path).count('\n'), 1);
+    QCOMPARE(run.status, exitSignalBase + SIGINT);
+    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT at step 0 of point 1")));
+    QCOMPARE(contents(path), QByteArray("old\n"));
 }
 
 void ToolTest::exactMethodGivesTheSameColumns()
@@ -238,6 +242,9 @@ void ToolTest::badInput_data()
     QTest::newRow("box narrower than a disc")
         << QStringList{"--height", "5"}
         << "--height: the box side 5 nm is smaller than the diameter 6 nm of a red disc";
+    QTest::newRow("box as narrow as a disc")
+        << QStringList{"--width", "6"}
+        << "--width, --height: the box's shorter side, 6 nm, is the diameter of a red disc";
     QTest::newRow("step 0") << QStringList{"--dt", "0"}
                             << "--dt: expected a number of nanoseconds above 0, got \"0\"";
     QTest::newRow("steps 0") << QStringList{"--steps", "0"}
