@@ -40,6 +40,7 @@ public slots:
     void advanceDemonstarion();
 
 private:
+    void fitToScreen();
     void clearRun();
     TrajectoryItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
     void reportFreePath(const Particle& tracked, bool collided, bool redraw, QPointF& lastCollision,
