@@ -16,11 +16,13 @@ About::About(QWidget* parent) : QDialog(parent), ui(new AboutForm)
 
 About::~About() = default;
 
-// Full screen, the whole form must lie on the screen: on a narrow one the emblems shrink, and
-// the fonts step down where their sizes need more room than the screen has.
+// Full screen, the whole form must lie on the screen: on a small one the gaps and the emblems
+// shrink, and the fonts step down where their sizes need more room than the screen has.
 void About::fitToScreen()
 {
     const QSize screenSize = screen()->size();
+    if (belowFormSize(screenSize))
+        ui->tighten();
     const int side = emblemSide(screenSize.width());
     fitEmblem(ui->label, ui->label_4, side);
     fitEmblem(ui->label_2, ui->label_5, side);

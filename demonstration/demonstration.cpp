@@ -103,7 +103,7 @@ void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
     const double largest = largestPathLength(*ui);
-    if (screenSize.width() < 1024 || screenSize.height() < 768)
+    if (belowFormSize(screenSize))
         ui->tighten();
     stepFontsDownUntil(
         this, [this, screenSize] { return fitsOnScreen(this, screenSize); },

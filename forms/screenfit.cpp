@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int designedEmblemSide = 200;
-constexpr int designedScreenWidth = 1024;
+constexpr QSize smallestFormScreen(1024, 768);
 
 // The widgets of the window with a point size of their own; the others follow their parents.
 QList<QWidget*> widgetsWithOwnFontSize(QWidget* window)
@@ -82,9 +82,16 @@ int stepFontsDownUntil(QWidget* window, const std::function<bool()>& fits,
     }
 }
 
+bool belowFormSize(const QSize& screen)
+{
+    return screen.width() < smallestFormScreen.width() ||
+           screen.height() < smallestFormScreen.height();
+}
+
 int emblemSide(int screenWidth)
 {
-    return std::min(designedEmblemSide, designedEmblemSide * screenWidth / designedScreenWidth);
+    return std::min(designedEmblemSide,
+                    designedEmblemSide * screenWidth / smallestFormScreen.width());
 }
 
 void fitEmblem(QLabel* emblem, QLabel* institution, int side)

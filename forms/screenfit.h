@@ -21,6 +21,10 @@ bool fitsOnScreen(QWidget* widget, const QSize& screen, const QList<QLabel*>& on
 int stepFontsDownUntil(QWidget* window, const std::function<bool()>& fits,
                        const std::function<void()>& sizeToFonts = {}, int minimumPointSize = 7);
 
+// Whether the screen is smaller than 1024 x 768, the smallest on which the forms keep their own
+// sizes: on a smaller one their gaps and emblems shrink.
+bool belowFormSize(const QSize& screen);
+
 // The side of the emblems on a screen of that width: their own 200 pixels from 1024 up, less
 // in proportion on narrower screens, so that the two emblem columns leave the middle its room.
 int emblemSide(int screenWidth);

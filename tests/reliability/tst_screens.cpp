@@ -36,17 +36,24 @@ struct Gas
 };
 
 // The lecture-room screens, as the desktop reports them (a screen with a device pixel ratio of
-// 2 reports half its pixels), and the form font's point size on each.
+// 2 reports half its pixels), the form font's point size on each, and whether About fits whole:
+// two portraits 260 high and 200 wide each cannot, on the smallest.
 struct Screen
 {
     QSize size;
     int pointSize;
+    bool wholeAbout;
 };
-const Screen screens[] = {{QSize(800, 600), 14},
-                          {QSize(1024, 768), 15},
-                          {QSize(1366, 768), 15},
-                          {QSize(1920, 1080), 17},
-                          {QSize(3840, 2160), 17}};
+const Screen screens[] = {{QSize(640, 480), 7, false},   {QSize(800, 600), 14, true},
+                          {QSize(1024, 768), 15, true},  {QSize(1366, 768), 15, true},
+                          {QSize(1920, 1080), 17, true}, {QSize(3840, 2160), 17, true}};
+
+const Screen& currentScreen()
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return *std::find_if(std::begin(screens), std::end(screens),
+                         [size](const Screen& screen) { return screen.size == size; });
+}
 
 const char* const numberLabels[] = {"expectancy_first", "free_path_length_first",
                                     "expectancy_second", "free_path_length_second"};
@@ -218,7 +225,7 @@ void ScreensTest::demonstrationFits_data()
     QTest::addColumn<int>("pointSize");
 
     // Each CTest entry runs on one of the screens; the rows of the others wait for theirs.
-    const QSize current = QGuiApplication::primaryScreen()->size();
+    const QSize current = currentScreen().size;
     const std::pair<const char*, Gas> gases[] = {
         {"defaults", Gas{}}, {"sparsest", Gas{100, 2, 1, 99}}, {"densest", Gas{500, 10, 0, 0}}};
     for (const Screen& screen : screens) {
@@ -319,6 +326,8 @@ void ScreensTest::menuAndAboutFit()
     for (const char* name : {"label_6", "label_7"})
         QVERIFY2(fitsOnOneLine(menu.findChild<QLabel*>(name)), name);
 
+    if (!currentScreen().wholeAbout)
+        QSKIP("About does not fit this screen whole");
     bool seen = false;
     QString aboutOff;
     runFromMenu<About>(menu, "btn_about", [&](About* about) {
