@@ -96,9 +96,9 @@ bool fitsOnOneLine(const QLabel* label)
            label->contentsRect().height() < 2 * metrics.lineSpacing();
 }
 
-// Where the picture differs from the same picture without the trajectories by more than a third
-// of the scale.
-QImage trajectoryMask(const QImage& picture, const QImage& withoutTrajectories)
+// Where the picture differs from the same picture without the trajectories by more than the
+// given number of levels in some channel.
+QImage trajectoryMask(const QImage& picture, const QImage& withoutTrajectories, int levels)
 {
     QImage mask(picture.size(), QImage::Format_Mono);
     mask.fill(0);
@@ -108,7 +108,7 @@ QImage trajectoryMask(const QImage& picture, const QImage& withoutTrajectories)
             const QRgb q = withoutTrajectories.pixel(x, y);
             mask.setPixel(x, y,
                           std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))}) > 85);
+                                    std::abs(qBlue(p) - qBlue(q))}) > levels);
         }
     }
     return mask;
@@ -365,13 +365,15 @@ void ScreensTest::trajectoryAtDeviceResolution()
     const QImage halfSize = atRatioOne(view);
     for (QGraphicsItem* trajectory : trajectories)
         trajectory->hide();
-    const QImage onDevice = trajectoryMask(shown, onScreen(view));
-    const QImage atOne = trajectoryMask(halfSize, atRatioOne(view));
+    // The trajectories' clear pixels on the device, and every pixel they touch at a ratio of 1,
+    // where an antialiased line can fade to a few levels between two columns of pixels.
+    const QImage onDevice = trajectoryMask(shown, onScreen(view), 85);
+    const QImage atOne = trajectoryMask(halfSize, atRatioOne(view), 8);
     const int devicePixels = maskedPixels(onDevice);
     QVERIFY(maskedPixels(atOne) > 300);
     // The same trajectories as at a ratio of 1, in the same places.
     const int stray = strayPixels(onDevice, atOne);
-    QVERIFY2(stray <= devicePixels / 20,
+    QVERIFY2(stray <= devicePixels / 100,
              qPrintable(QString("%1 of %2 device pixels stray").arg(stray).arg(devicePixels)));
     // Drawn at the device's resolution: the line's edges are smoothed pixel by device pixel,
     // not in blocks of four.
