@@ -27,6 +27,16 @@ QList<QWidget*> widgetsWithOwnFontSize(QWidget* window)
     return owners;
 }
 
+// A widget under a style sheet takes its font from the sheet's style, which can keep one it
+// handed down before; polished again, it hands down the new ones.
+void handStyleSheetFontsDown(QWidget* window)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(widget->styleSheet());
+    }
+}
+
 // Brings every layout of the window up to date at once, the innermost first, as the event loop
 // would in its own time: a widget's size hint and a minimum that its layout sets for it follow
 // its contents only once that layout has been activated again.
@@ -79,6 +89,7 @@ int stepFontsDownUntil(QWidget* window, const std::function<bool()>& fits,
             font.setPointSize(font.pointSize() - 1);
             widget->setFont(font);
         }
+        handStyleSheetFontsDown(window);
     }
 }
 

@@ -265,6 +265,12 @@ void ScreensTest::demonstrationFits()
     // 17 points wherever they fit, and no fewer than the screen needs.
     for (const char* name : {"btn_start", "groupBox_5", "expectancy_first", "label"})
         QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
+    // Every text of the parameter boxes in that font, down to the spin boxes' own lines.
+    for (const char* box : {"groupBox_2", "groupBox", "groupBox_3"}) {
+        for (const QWidget* widget : dialog->findChild<QWidget*>(box)->findChildren<QWidget*>())
+            QVERIFY2(widget->font().pointSize() == pointSize,
+                     qPrintable(QString("%1 in %2").arg(widget->objectName(), box)));
+    }
 
     // Each number whole, the one shown and any up to the largest: forecasts and values on the
     // largest screen stay below 10000 nm, and a number takes two decimals.
