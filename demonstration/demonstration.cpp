@@ -97,8 +97,9 @@ Demonstration::~Demonstration()
     delete ui;
 }
 
-// Full screen, the whole form must lie on the screen: its fonts step down where 17 points need
-// more room than the screen has.
+// Full screen, the whole form must lie on the screen: on a small one its gaps tighten, and its
+// fonts step down where 17 points need more room than the screen has. The number labels follow
+// the font.
 void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
