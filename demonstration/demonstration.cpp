@@ -22,6 +22,28 @@
 
 #include <ctime>
 
+namespace {
+
+QPointF centreOf(const Particle& particle)
+{
+    return QPointF(particle.x + particle.radius, particle.y + particle.radius);
+}
+
+// Said on the box's view where the gas needs more sub-steps than a tick may take, so that
+// its time runs slower than the clock; empty otherwise.
+QString slowClockText(const FrameSchedule& schedule)
+{
+    if (schedule.clockRate() >= 1)
+        return QString();
+    return QObject::tr("Время модели идёт медленнее часов: %1 % (этому газу нужно %2 шагов "
+                       "расчёта на кадр, успевается %3)")
+        .arg(qRound(100 * schedule.clockRate()))
+        .arg(schedule.subStepsPerFrame())
+        .arg(schedule.subStepsPerTickAtMost());
+}
+
+} // namespace
+
 Demonstration::Demonstration(QWidget* parent)
     : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
       timer(nullptr), scene(nullptr), trajectoryFirst(nullptr), trajectorySecond(nullptr),
@@ -87,14 +109,14 @@ void Demonstration::on_btn_start_clicked()
         trackingFirst = true;
         trackedFirst = tracked.first;
         const Particle& particle = particles[trackedFirst];
-        lastCollisionFirst = QPointF(particle.x, particle.y);
+        freePathFirst = FreePath(particle);
         trajectoryFirst = startTrajectory(trajectoryPathFirst, particle, trackedColourFirst);
     }
     if (tracked.second >= 0) {
         trackingSecond = true;
         trackedSecond = tracked.second;
         const Particle& particle = particles[trackedSecond];
-        lastCollisionSecond = QPointF(particle.x, particle.y);
+        freePathSecond = FreePath(particle);
         trajectorySecond = startTrajectory(trajectoryPathSecond, particle, trackedColourSecond);
     }
 
@@ -105,6 +127,9 @@ void Demonstration::on_btn_start_clicked()
     ui->expectancy_second->setText(pathLabelText(forecastSecond));
     ui->plot_first->reset(forecastFirst);
     ui->plot_second->reset(forecastSecond);
+
+    schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
+    ui->view->setToolTip(slowClockText(schedule));
 
     frameCounter = 0;
     stepClock.start();
@@ -132,21 +157,30 @@ void Demonstration::advanceBy(double dt)
 
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
-    const StepCollisions collided = advanceDiscs(pairGrid, DiscSpan(particles, particleCount),
-                                                 Box{boxWidth, boxHeight}, dt, tracked);
+    const DiscSpan discs(particles, particleCount);
+    const Box box{boxWidth, boxHeight};
+    const int subSteps = schedule.subStepsForTick(dt);
+    for (int step = 0; step < subSteps; ++step) {
+        const StepCollisions collided =
+            advanceDiscs(pairGrid, discs, box, schedule.subStepSeconds(), tracked);
+        if (trackingFirst)
+            followTracked(particles[trackedFirst], collided.first, freePathFirst, ui->plot_first,
+                          trajectoryPathFirst, trajectoryFirst);
+        if (trackingSecond)
+            followTracked(particles[trackedSecond], collided.second, freePathSecond,
+                          ui->plot_second, trajectoryPathSecond, trajectorySecond);
+    }
     if (redrawStep) {
         for (int i = 0; i < particleCount; ++i)
             particles[i].placeItem();
     }
 
     if (trackingFirst)
-        reportFreePath(particles[trackedFirst], collided.first, redrawStep, lastCollisionFirst,
-                       ui->plot_first, trajectoryPathFirst, trajectoryFirst,
-                       ui->free_path_length_first);
+        reportFreePath(particles[trackedFirst], redrawStep, freePathFirst, ui->plot_first,
+                       trajectoryPathFirst, trajectoryFirst, ui->free_path_length_first);
     if (trackingSecond)
-        reportFreePath(particles[trackedSecond], collided.second, redrawStep, lastCollisionSecond,
-                       ui->plot_second, trajectoryPathSecond, trajectorySecond,
-                       ui->free_path_length_second);
+        reportFreePath(particles[trackedSecond], redrawStep, freePathSecond, ui->plot_second,
+                       trajectoryPathSecond, trajectorySecond, ui->free_path_length_second);
 }
 
 void Demonstration::clearRun()
@@ -208,20 +242,27 @@ TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Partic
     return item;
 }
 
-void Demonstration::reportFreePath(const Particle& tracked, bool collided, bool redraw,
-                                   QPointF& lastCollision, Plot* plot, QPainterPath* path,
-                                   TrajectoryItem* trajectory, QLabel* label)
+void Demonstration::followTracked(const Particle& tracked, bool collided, FreePath& freePath,
+                                  Plot* plot, QPainterPath* path, TrajectoryItem* trajectory)
 {
-    const double length = distanceFrom({lastCollision.x(), lastCollision.y()}, tracked);
-    if (collided) {
-        lastCollision = QPointF(tracked.x, tracked.y);
-        plot->registerCollision(length, redraw);
-    } else {
-        plot->setCurrentPath(length, redraw);
-    }
+    freePath.advance(schedule.subStepSeconds());
+    if (!collided)
+        return;
+    plot->registerCollision(freePath.close(tracked), false);
+    // The trajectory turns where the collision turned the disc, inside the frame.
+    trajectory->extendTo(*path, centreOf(tracked));
+}
+
+void Demonstration::reportFreePath(const Particle& tracked, bool redraw, const FreePath& freePath,
+                                   Plot* plot, QPainterPath* path, TrajectoryItem* trajectory,
+                                   QLabel* label)
+{
+    plot->setCurrentPath(freePath.travelled(), redraw);
     if (redraw) {
-        trajectory->extendTo(*path,
-                             QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
+        const QPointF centre = centreOf(tracked);
+        // A collision in the frame's last sub-step has drawn this point already.
+        if (path->currentPosition() != centre)
+            trajectory->extendTo(*path, centre);
         label->setText(pathLabelText(plot->displayedValue()));
     }
 }

@@ -1,10 +1,10 @@
 #include "lab/measurement.h"
 
+#include "gas/freepath.h"
 #include "gas/pairgrid.h"
 #include "gas/runningfreepath.h"
 #include "gas/timestep.h"
 
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -16,9 +16,7 @@ constexpr long long stepsPerProgress = 256;
 // A disc's path since its last collision.
 struct OpenPath
 {
-    Corner lastCollision;  // its corner then
-    double travelled = 0;  // nm moved since
-    double speed = 0;      // nm/s, changed only by collisions
+    FreePath path;
     bool sampling = false; // the path began at a collision
 };
 
@@ -32,15 +30,16 @@ public:
 
     bool holds(int i) const { return i >= offset && i < offset + count; }
 
-    void closePath(int i, OpenPath& path, const Disc& disc)
+    void closePath(int i, OpenPath& open, const Disc& disc)
     {
-        const double line = distanceFrom(path.lastCollision, disc);
-        if (path.sampling) {
-            travelled.addCompleted(i - offset, path.travelled);
-            straight.addCompleted(i - offset, line);
+        if (open.sampling) {
+            travelled.addCompleted(i - offset, open.path.travelled());
+            straight.addCompleted(i - offset, open.path.straight(disc));
         }
         if (i == tracked)
-            trackedPaths.registerCollision(line);
+            trackedPaths.registerCollision(open.path.travelled());
+        open.path.close(disc);
+        open.sampling = true;
         ++collisions;
     }
 
@@ -50,13 +49,13 @@ public:
     {
         for (int i = offset; i < offset + count; ++i) {
             if (paths[i].sampling) {
-                travelled.addUnfinished(i - offset, paths[i].travelled);
-                straight.addUnfinished(i - offset, distanceFrom(paths[i].lastCollision, discs[i]));
+                travelled.addUnfinished(i - offset, paths[i].path.travelled());
+                straight.addUnfinished(i - offset, paths[i].path.straight(discs[i]));
             }
         }
         double trackedMean = std::numeric_limits<double>::quiet_NaN();
         if (tracked >= 0) {
-            trackedPaths.setCurrentPath(distanceFrom(paths[tracked].lastCollision, discs[tracked]));
+            trackedPaths.setCurrentPath(paths[tracked].path.travelled());
             trackedMean = trackedPaths.mean();
         }
         return {forecast, travelled.statistics(), straight.statistics(), collisions, trackedMean};
@@ -91,10 +90,8 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     const TrackedIndices tracked = trackedIndices(parameters);
 
     std::vector<OpenPath> paths(count);
-    for (int i = 0; i < count; ++i) {
-        paths[i].lastCollision = cornerOf(discs[i]);
-        paths[i].speed = std::hypot(discs[i].vx, discs[i].vy);
-    }
+    for (int i = 0; i < count; ++i)
+        paths[i].path = FreePath(discs[i]);
     std::unique_ptr<bool[]> collided(new bool[count]());
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
     SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
@@ -109,16 +106,13 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
             control.progress(m.stepsDone);
         advanceDiscs(grid, span, point.box, dt, tracked, collided.get());
         for (int i = 0; i < count; ++i) {
-            OpenPath& path = paths[i];
             // A disc struck as an earlier disc's partner has in fact moved at its new speed in
             // this step; the speed it came in with is the one its path had.
-            path.travelled += path.speed * dt;
+            paths[i].path.advance(dt);
             if (!collided[i])
                 continue;
             collided[i] = false;
-            const Disc& disc = discs[i];
-            (first.holds(i) ? first : second).closePath(i, path, disc);
-            path = OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), true};
+            (first.holds(i) ? first : second).closePath(i, paths[i], discs[i]);
         }
     }
     m.complete = m.stepsDone == control.steps;

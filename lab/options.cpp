@@ -1,11 +1,15 @@
 #include "lab/options.h"
 
+#include "gas/substeps.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr long long maximumSteps = 1000000000;
+constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
 
 struct Reader
@@ -131,12 +135,21 @@ ParsedOptions parseOptions(const QStringList& arguments)
         } else if (name == QLatin1String("steps")) {
             const QString accepted = wholeRange(1, maximumSteps);
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
-                !readWhole(text, 1, maximumSteps, o.steps))
+                !readWhole(text, 1, maximumSteps, o.frames))
                 reader.fail(badValue(option, accepted, text));
             stepsGiven = true;
+        } else if (name == QLatin1String("substeps")) {
+            const QString accepted = wholeRange(1, maximumSubsteps);
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, 1, maximumSubsteps, v))
+                    o.substeps = int(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
         } else if (name == QLatin1String("time") || name == QLatin1String("dt")) {
             const QString accepted = QStringLiteral("a number of nanoseconds above 0");
-            double& target = name == QLatin1String("time") ? duration : o.stepNanoseconds;
+            double& target = name == QLatin1String("time") ? duration : o.frameNanoseconds;
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readPositive(text, target))
                 reader.fail(badValue(option, accepted, text));
@@ -175,16 +188,16 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
 
     if (reader.error.isEmpty() && duration > 0) {
-        const double steps = std::ceil(duration / o.stepNanoseconds);
+        const double steps = std::ceil(duration / o.frameNanoseconds);
         if (stepsGiven)
             reader.fail(QStringLiteral("--time: give either --steps or --time, not both"));
         else if (steps > maximumSteps)
             reader.fail(QStringLiteral("--time: %1 ns is more than %2 steps of %3 ns")
                             .arg(duration)
                             .arg(maximumSteps)
-                            .arg(o.stepNanoseconds));
+                            .arg(o.frameNanoseconds));
         else
-            o.steps = static_cast<long long>(steps);
+            o.frames = static_cast<long long>(steps);
     }
     if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
         reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
@@ -201,6 +214,12 @@ ParsedOptions parseOptions(const QStringList& arguments)
             }
         }
     }
+    if (reader.error.isEmpty() && !o.help) {
+        if (o.substeps == 0)
+            o.substeps = policySubsteps(o);
+        o.steps = o.frames * o.substeps;
+        o.stepNanoseconds = o.frameNanoseconds / o.substeps;
+    }
     parsed.error = reader.error;
     return parsed;
 }
@@ -216,6 +235,14 @@ QVector<RunPoint> runPoints(const LabOptions& options)
         points.append(point);
     }
     return points;
+}
+
+int policySubsteps(const LabOptions& options)
+{
+    int most = 1;
+    for (const RunPoint& point : runPoints(options))
+        most = std::max(most, subStepsPerFrame(point, options.frameNanoseconds * nanometre));
+    return most;
 }
 
 QString usageText()
@@ -236,9 +263,12 @@ QString usageText()
     text +=
         QStringLiteral(
             "\nThe run:\n"
-            "  --steps N        number of steps, 1 to %4 (default %1)\n"
+            "  --steps N        number of frames, 1 to %4 (default %1)\n"
             "  --time NS        or the simulated time in nanoseconds\n"
-            "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
+            "  --dt NS          simulated time of one frame (default %2, the 17 ms frame)\n"
+            "  --substeps N     steps a frame is split into, 1 to %5 (default: as the\n"
+            "                   demonstration splits it for the gas; --substeps 1 is the\n"
+            "                   plain step of --dt)\n"
             "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
             "(default %3)\n"
             "  --sweep NAME=FIRST:LAST:STRIDE\n"
@@ -249,17 +279,19 @@ QString usageText()
             "  --plot FILE.png  with --sweep: measured paths and forecasts against the setting\n"
             "  --help           this text\n\n"
             "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
-            "between collisions, and straight, the mean straight line from one collision\n"
-            "point to the next as the demonstration measures it, each over every disc of\n"
-            "the species from its first collision on, with its standard error and its\n"
+            "between collisions (wall bounces included), which the forecast predicts and the\n"
+            "demonstration's graph measures, and straight, the mean straight line from one\n"
+            "collision point to the next, which a wall bounce shortens, each over every disc\n"
+            "of the species from its first collision on, with its standard error and its\n"
             "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
-            "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
-            "the box the discs cover.\n\n"
+            "disc's mean distance travelled as the demonstration's graph gathers it;\n"
+            "packing, the fraction of the box the discs cover.\n\n"
             "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
             "Bad options end with status 2, an interrupted run with 130.\n")
-            .arg(defaults.steps)
-            .arg(defaults.stepNanoseconds)
+            .arg(defaults.frames)
+            .arg(defaults.frameNanoseconds)
             .arg(defaults.seed)
-            .arg(maximumSteps);
+            .arg(maximumSteps)
+            .arg(maximumSubsteps);
     return text;
 }
