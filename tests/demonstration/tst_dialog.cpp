@@ -53,6 +53,7 @@ private slots:
     void stopFreezesTheRun();
     void stepGrowsTrajectoriesAndLabels();
     void collisionInsideAFrameClosesTheTravelledPath();
+    void viewSaysWhenTheGasRunsSlowerThanTheClock();
     void closingWhileRunningStopsTheSteps();
 
 private:
@@ -292,6 +293,38 @@ void DialogTest::collisionInsideAFrameClosesTheTravelledPath()
     QVERIFY2(
         std::abs(2 * paths.mean() - (closed + current)) < 1e-9,
         qPrintable(QStringLiteral("%1 against %2").arg(2 * paths.mean()).arg(closed + current)));
+}
+
+// Hot light discs among heavy ones, 500 + 500 of radius 10: a frame needs more sub-steps than
+// the budget allows, and the box's view says how much slower its time runs. The defaults keep
+// to the clock and say nothing.
+void DialogTest::viewSaysWhenTheGasRunsSlowerThanTheClock()
+{
+    const QGraphicsView* view = dialog->findChild<QGraphicsView*>("view");
+    clickStart();
+    QCOMPARE(dialog->runSchedule().clockRate(), 1.0);
+    QVERIFY(view->toolTip().isEmpty());
+
+    const QList<QPair<const char*, int>> costly = {
+        {"temperature", 3000},        {"mass_type_1", 1},    {"mass_type_2", 99},
+        {"radius_type_1", 10},        {"radius_type_2", 10}, {"num_particles_type_1", 500},
+        {"num_particles_type_2", 500}};
+    for (const auto& setting : costly)
+        dialog->findChild<QSpinBox*>(setting.first)->setValue(setting.second);
+    clickStart();
+    const FrameSchedule& schedule = dialog->runSchedule();
+    QVERIFY(schedule.clockRate() < 1);
+    const QString percent = QStringLiteral("%1 %").arg(qRound(100 * schedule.clockRate()));
+    QVERIFY2(view->toolTip().contains(percent), qPrintable(view->toolTip()));
+    QVERIFY(view->toolTip().contains(QString::number(schedule.subStepsPerFrame())));
+
+    // A cheap gas, every setting at its minimum, keeps to the clock again.
+    for (const auto& setting : costly)
+        dialog->findChild<QSpinBox*>(setting.first)
+            ->setValue(dialog->findChild<QSpinBox*>(setting.first)->minimum());
+    clickStart();
+    QCOMPARE(dialog->runSchedule().clockRate(), 1.0);
+    QVERIFY(view->toolTip().isEmpty());
 }
 
 void DialogTest::closingWhileRunningStopsTheSteps()
