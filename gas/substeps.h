@@ -4,14 +4,13 @@
 
 // How finely a frame's simulated time is stepped. A collision is found only where two discs
 // overlap after a step, so a step must be short beside the lengths of the gas: a grazing pair
-// that crosses a contact's chord within one step is never seen, and the order of the scan
-// widens the contact by a share of a step's motion, which in a dense gas shortens the free
-// paths far more than the contact's share, since they are then only a few gaps long. The
-// frame is therefore split into k equal sub-steps, each a whole step, with k the least number
-// for which, per sub-step, the lightest species at its settled rms speed moves at most
-// contactReach of the smallest contact distance, and every species at its own at most
-// freePathReach of its free path in the dense gas (the fastest discs go about three times as
-// far).
+// that crosses a contact's chord within one step is never seen, and in a dense gas, whose paths
+// are a few gaps long, the collisions a step finds late or misses lengthen the paths by about
+// half the step's share of a path. The frame is therefore split into k equal sub-steps, each a
+// whole step, with k the least number for which, per sub-step, the lightest species at its
+// settled rms speed moves at most contactReach of the smallest contact distance, and every
+// species at its own at most freePathReach of its free path in the dense gas (the fastest
+// discs go about three times as far).
 constexpr double contactReach = 0.05;
 constexpr double freePathReach = 0.015;
 

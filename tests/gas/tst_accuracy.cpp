@@ -126,9 +126,12 @@ private slots:
 
 // The step at the policy's sub-steps against the same step four times finer, which comes
 // within a quarter of the policy's bias of the exact value where the bias shrinks with the
-// sub-step in proportion. The frame's own step departs from it by 23 % to 250 % in these
-// gases; a rule half as fine as the policy by about 1 to 3 % in the dense corners. Each run
-// gathers some thousands of paths, so the allowance is 1 % plus three combined standard errors.
+// sub-step in proportion. Each run gathers some thousands of paths, so that the six gases take
+// seconds, not minutes: the allowance, 1 % plus three combined standard errors, comes to 4 to
+// 6 % (10 % in the dilute gas). It shows what the frame's own step does to the fast gases,
+// paths 23 % to 66 % too long, 33 % in the light dense corner; heavy discs, five times slower,
+// come within 2 % (small) and 8 % (large) at the frame's step already. The policy's own bias,
+// under 1 %, is measured with the lab tool over many seeds.
 void AccuracyTest::policyMatchesFineStep_data()
 {
     QTest::addColumn<RunPoint>("point");
