@@ -1,10 +1,10 @@
 #include "lab/measurement.h"
 
+#include "gas/freepath.h"
 #include "gas/pairgrid.h"
 #include "gas/timestep.h"
 #include "lab/speciesrecord.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,10 +30,8 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     const TrackedIndices tracked = trackedIndices(parameters);
 
     std::vector<OpenPath> paths(count);
-    for (int i = 0; i < count; ++i) {
-        paths[i].lastCollision = cornerOf(discs[i]);
-        paths[i].speed = std::hypot(discs[i].vx, discs[i].vy);
-    }
+    for (int i = 0; i < count; ++i)
+        paths[i].path = FreePath(discs[i]);
     std::unique_ptr<bool[]> collided(new bool[count]());
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
     SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
@@ -48,16 +46,13 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
             control.progress(m.stepsDone);
         advanceDiscs(grid, span, point.box, dt, tracked, collided.get());
         for (int i = 0; i < count; ++i) {
-            OpenPath& path = paths[i];
             // A disc struck as an earlier disc's partner has in fact moved at its new speed in
             // this step; the speed it came in with is the one its path had.
-            path.travelled += path.speed * dt;
+            paths[i].path.advance(dt);
             if (!collided[i])
                 continue;
             collided[i] = false;
-            const Disc& disc = discs[i];
-            (first.holds(i) ? first : second).closePath(i, path, disc);
-            path = OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), true};
+            (first.holds(i) ? first : second).closePath(i, paths[i], discs[i]);
         }
     }
     m.complete = m.stepsDone == control.steps;

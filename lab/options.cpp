@@ -1,5 +1,7 @@
 #include "lab/options.h"
 
+#include "gas/substeps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr long long maximumSteps = 1000000000;
+constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
 
 struct Reader
@@ -143,12 +146,21 @@ ParsedOptions parseOptions(const QStringList& arguments)
         } else if (name == QLatin1String("steps")) {
             const QString accepted = wholeRange(1, maximumSteps);
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
-                !readWhole(text, 1, maximumSteps, o.steps))
+                !readWhole(text, 1, maximumSteps, o.frames))
                 reader.fail(badValue(option, accepted, text));
             stepsGiven = true;
+        } else if (name == QLatin1String("substeps")) {
+            const QString accepted = wholeRange(1, maximumSubsteps);
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, 1, maximumSubsteps, v))
+                    o.substeps = int(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
         } else if (name == QLatin1String("time") || name == QLatin1String("dt")) {
             const QString accepted = QStringLiteral("a number of nanoseconds above 0");
-            double& target = name == QLatin1String("time") ? duration : o.stepNanoseconds;
+            double& target = name == QLatin1String("time") ? duration : o.frameNanoseconds;
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readPositive(text, target))
                 reader.fail(badValue(option, accepted, text));
@@ -199,22 +211,33 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
 
     if (reader.error.isEmpty() && duration > 0) {
-        const double steps = std::ceil(duration / o.stepNanoseconds);
+        const double steps = std::ceil(duration / o.frameNanoseconds);
         if (stepsGiven)
             reader.fail(QStringLiteral("--time: give either --steps or --time, not both"));
         else if (steps > maximumSteps)
             reader.fail(QStringLiteral("--time: %1 ns is more than %2 steps of %3 ns")
                             .arg(duration)
                             .arg(maximumSteps)
-                            .arg(o.stepNanoseconds));
+                            .arg(o.frameNanoseconds));
         else
-            o.steps = static_cast<long long>(steps);
+            o.frames = static_cast<long long>(steps);
     }
     if (reader.error.isEmpty() && o.compare && o.method == Method::exact)
         reader.fail(QStringLiteral("--compare: compares the step with the exact engine; leave out "
                                    "--method exact"));
     if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
         reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
+    // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
+    // below, once the checks of the gas itself have had their say.
+    int policy = 0;
+    if (reader.error.isEmpty() && !o.help) {
+        if (o.substeps == 0) {
+            policy = policySubsteps(o);
+            o.substeps = std::min(policy, maximumSubsteps);
+        }
+        o.steps = o.frames * o.substeps;
+        o.stepNanoseconds = o.frameNanoseconds / o.substeps;
+    }
     if (reader.error.isEmpty() && !o.help) {
         const QVector<RunPoint> points = runPoints(o);
         for (const RunPoint& point : points) {
@@ -232,6 +255,13 @@ ParsedOptions parseOptions(const QStringList& arguments)
         if (reader.error.isEmpty() && !warning.isEmpty())
             parsed.warning = pointMessage(o, *densest, warning);
     }
+    if (reader.error.isEmpty() && policy > maximumSubsteps)
+        reader.fail(QStringLiteral("--dt: a frame of %1 ns needs %2 steps as the demonstration "
+                                   "splits it, more than the %3 a frame may take; give a shorter "
+                                   "--dt, or --substeps")
+                        .arg(o.frameNanoseconds, 0, 'g', 3)
+                        .arg(policy)
+                        .arg(maximumSubsteps));
     parsed.error = reader.error;
     return parsed;
 }
@@ -247,6 +277,14 @@ QVector<RunPoint> runPoints(const LabOptions& options)
         points.append(point);
     }
     return points;
+}
+
+int policySubsteps(const LabOptions& options)
+{
+    int most = 1;
+    for (const RunPoint& point : runPoints(options))
+        most = std::max(most, subStepsPerFrame(point, options.frameNanoseconds * nanometre));
+    return most;
 }
 
 QString usageText()
@@ -267,9 +305,13 @@ QString usageText()
     text +=
         QStringLiteral(
             "\nThe run:\n"
-            "  --steps N        number of steps, 1 to %4 (default %1)\n"
+            "  --steps N        number of frames, 1 to %4 (default %1)\n"
             "  --time NS        or the simulated time in nanoseconds\n"
-            "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
+            "  --dt NS          simulated time of one frame (default %2, the 17 ms frame)\n"
+            "  --substeps N     steps a frame is split into, 1 to %9 (default: as the\n"
+            "                   demonstration splits it for the gas, for a sweep the most\n"
+            "                   any of its points needs; --substeps 1 is the plain step\n"
+            "                   of --dt)\n"
             "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
             "(default %3)\n"
             "  --method M       step (default), the demonstration's time step, or exact,\n"
@@ -285,13 +327,14 @@ QString usageText()
             "  --plot FILE.png  with --sweep: measured paths and forecasts against the setting\n"
             "  --help           this text\n\n"
             "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
-            "between collisions, and straight, the mean straight line from one collision\n"
-            "point to the next as the demonstration measures it, each over every disc of\n"
-            "the species from its first collision on, with its standard error and its\n"
+            "between collisions (wall bounces included), which the forecast predicts and the\n"
+            "demonstration's graph measures, and straight, the mean straight line from one\n"
+            "collision point to the next, which a wall bounce shortens, each over every disc\n"
+            "of the species from its first collision on, with its standard error and its\n"
             "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
-            "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
-            "the box the discs cover. The method exact counts each collision at its\n"
-            "instant; the file names the method of each row.\n\n"
+            "disc's mean distance travelled as the demonstration's graph gathers it;\n"
+            "packing, the fraction of the box the discs cover. The method exact counts\n"
+            "each collision at its instant; the file names the method of each row.\n\n"
             "Gases refused before the run:\n"
             "  - a step in which a fast disc, at %5 times the root-mean-square speed of its\n"
             "    species (or of the speed that collisions bring it to by sharing the energy\n"
@@ -308,13 +351,14 @@ QString usageText()
             "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
             "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
             "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n")
-            .arg(defaults.steps)
-            .arg(defaults.stepNanoseconds)
+            .arg(defaults.frames)
+            .arg(defaults.frameNanoseconds)
             .arg(defaults.seed)
             .arg(maximumSteps)
             .arg(fastSpeedInRms)
             .arg(maximumPacking)
             .arg(closePacking, 0, 'f', 3)
-            .arg(maximumPairTests, 0, 'f', 0);
+            .arg(maximumPairTests, 0, 'f', 0)
+            .arg(maximumSubsteps);
     return text;
 }

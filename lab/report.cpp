@@ -62,7 +62,10 @@ QString reportHeading(const LabOptions& o)
     const RunParameters& p = o.point.parameters;
     return QStringLiteral("Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; "
                           "box %8 x %9 nm\n"
-                          "Run: %10 steps of %11 ns (%12 ns simulated), seed %13\n")
+                          "Run: %10 steps of %11 ns (%12 ns simulated), seed %13\n"
+                          "     frames of %14 ns in %15 steps each%16\n"
+                          "Travelled is the distance moved between collisions, wall bounces "
+                          "included, as the graph measures it; straight is the chord.\n")
         .arg(p.temperature)
         .arg(p.massFirst)
         .arg(p.radiusFirst)
@@ -75,7 +78,11 @@ QString reportHeading(const LabOptions& o)
         .arg(o.steps)
         .arg(o.stepNanoseconds)
         .arg(double(o.steps) * o.stepNanoseconds)
-        .arg(o.seed);
+        .arg(o.seed)
+        .arg(o.frameNanoseconds)
+        .arg(o.substeps)
+        .arg(o.substeps == policySubsteps(o) ? QStringLiteral(", as the demonstration steps them")
+                                             : QString());
 }
 
 QString methodLine(const LabOptions& o)
