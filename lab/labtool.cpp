@@ -1,17 +1,23 @@
 #include "lab/labtool.h"
 
+#include "lab/distributionplot.h"
+#include "lab/labtext.h"
 #include "lab/measurement.h"
 #include "lab/options.h"
+#include "lab/picture.h"
 #include "lab/report.h"
+#include "lab/runqueue.h"
+#include "lab/seedaverage.h"
 #include "lab/sweepplot.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,13 +59,12 @@ class ProgressLine
 public:
     ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown) { clock.start(); }
 
-    void show(int point, int points, long long step, long long steps)
+    void show(const QString& text)
     {
         if (!shown || clock.elapsed() < progressMilliseconds)
             return;
         clock.restart();
-        err << "\rpoint " << point << '/' << points << ", step " << step << '/' << steps << " ("
-            << (100 * step / steps) << " %)   " << Qt::flush;
+        err << '\r' << text << "   " << Qt::flush;
         written = true;
     }
 
@@ -77,6 +82,84 @@ private:
     QElapsedTimer clock;
 };
 
+// The runs as they finish, one measurement for each point from its seeds.
+class Results
+{
+public:
+    Results(const LabOptions& options, int runs) : options(options), outcomes(runs) {}
+
+    void add(int run, const RunOutcome& outcome) { outcomes[run] = outcome; }
+
+    // The points whose runs have all come in, from the first one not taken yet; with gaps
+    // allowed (after an interruption), every such point left.
+    QVector<Measurement> takeReady(bool gapsAllowed)
+    {
+        QVector<Measurement> ready;
+        const int seeds = options.seeds;
+        for (; nextPoint * seeds < int(outcomes.size()); ++nextPoint) {
+            std::vector<Measurement> runs;
+            for (int i = nextPoint * seeds; i < (nextPoint + 1) * seeds; ++i) {
+                if (outcomes[i])
+                    runs.push_back(outcomes[i]->measurement);
+            }
+            if (int(runs.size()) == seeds)
+                ready.append(seeds > 1 ? averageOverSeeds(runs) : runs.front());
+            else if (!gapsAllowed)
+                break;
+        }
+        taken += ready;
+        return ready;
+    }
+
+    const QVector<Measurement>& measurements() const { return taken; }
+
+    std::vector<const Distributions*> distributions() const
+    {
+        std::vector<const Distributions*> runs;
+        for (const std::optional<RunOutcome>& o : outcomes) {
+            if (o)
+                runs.push_back(&o->distributions);
+        }
+        return runs;
+    }
+
+private:
+    const LabOptions& options;
+    std::vector<std::optional<RunOutcome>> outcomes;
+    int nextPoint = 0;
+    QVector<Measurement> taken;
+};
+
+// The mean over the seeds of a sweep over the seed, as the table's last lines.
+QString seedSweepMean(const LabOptions& options, const QVector<Measurement>& measurements)
+{
+    if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
+        return {};
+    return tableRows(options, averageOverSeeds(std::vector<Measurement>(measurements.begin(),
+                                                                        measurements.end())));
+}
+
+QByteArray csvContent(const LabOptions& options, const Results& results)
+{
+    if (options.histogram != Histogram::none)
+        return distributionCsv(options.histogram, results.distributions());
+    return csvText(results.measurements());
+}
+
+QByteArray plotContent(const LabOptions& options, const Results& results)
+{
+    if (options.histogram != Histogram::none) {
+        const std::vector<const Distributions*> runs = results.distributions();
+        return pictureBytes(options.plotPath, QStringLiteral("mean-free-path-lab"),
+                            [&](QPainter& painter) {
+                                drawDistributionPlot(painter, options.histogram, options, runs);
+                            });
+    }
+    return pictureBytes(
+        options.plotPath, QStringLiteral("mean-free-path-lab"),
+        [&](QPainter& painter) { drawSweepPlot(painter, options, results.measurements()); });
+}
+
 } // namespace
 
 int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
@@ -85,12 +168,16 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     const ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.error.isEmpty()) {
         fail(err, parsed.error, exitBadInput);
-        err << "Try '" << toolName << " --help'." << Qt::endl;
+        err << LabText::tr("Try '%1 --help'.").arg(QLatin1String(toolName)) << Qt::endl;
         return exitBadInput;
     }
     const LabOptions& options = parsed.options;
     if (options.help) {
         out << usageText() << Qt::flush;
+        return 0;
+    }
+    if (options.version) {
+        out << toolName << ' ' << MFP_VERSION << Qt::endl;
         return 0;
     }
 
@@ -103,39 +190,66 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return fail(err, error, exitBadInput);
 
     out << reportHeading(options) << '\n' << tableHeader(options) << Qt::flush;
-    const QVector<RunPoint> points = runPoints(options);
-    QVector<Measurement> finished;
+    const QVector<RunSpec> specs = runSpecs(options);
+    Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
-    bool interrupted = false;
-    for (int i = 0; i < points.size() && !interrupted; ++i) {
-        RunControl control{options.steps, options.stepNanoseconds * nanometre, options.seed,
-                           environment.interrupted, [&](long long step) {
-                               progress.show(i + 1, points.size(), step, options.steps);
-                           }};
-        const Measurement m = measure(points[i], control);
-        progress.clear();
-        if (!m.complete) {
-            interrupted = true;
-            err << toolName << ": interrupted at step " << m.stepsDone << " of point " << i + 1
-                << " of " << points.size() << "; keeping the " << finished.size() << " finished"
-                << Qt::endl;
-            break;
-        }
-        finished.append(m);
+    const int jobs = options.jobs > 0 ? options.jobs : availableCores();
+    const QueueSettings settings{options.steps, jobs, options.histogram != Histogram::none,
+                                 environment.interrupted};
+    const QueueEnd end = runQueue(
+        specs, settings,
+        [&](int run, const RunOutcome& outcome) {
+            progress.clear();
+            results.add(run, outcome);
+            for (const Measurement& m : results.takeReady(false))
+                out << tableRows(options, m) << Qt::flush;
+        },
+        [&](int run, long long step) {
+            progress.show(jobs > 1 ? LabText::tr("runs done %1/%2").arg(run).arg(specs.size())
+                                   : LabText::tr("run %1/%2, step %3/%4 (%5 %)")
+                                         .arg(run + 1)
+                                         .arg(specs.size())
+                                         .arg(step)
+                                         .arg(options.steps)
+                                         .arg(100 * step / options.steps));
+        });
+    progress.clear();
+    for (const Measurement& m : results.takeReady(true))
         out << tableRows(options, m) << Qt::flush;
+    if (!end.failure.isEmpty())
+        return fail(err, end.failure, exitBadInput);
+    if (end.complete) {
+        out << seedSweepMean(options, results.measurements());
+        if (options.histogram != Histogram::none)
+            out << '\n' << distributionSummary(options.histogram, results.distributions());
+        out << Qt::flush;
+    } else if (end.interruptedRun >= 0) {
+        err << toolName << ": "
+            << LabText::tr("interrupted at step %1 of run %2 of %3; keeping the %4 finished")
+                   .arg(end.interruptedStep)
+                   .arg(end.interruptedRun + 1)
+                   .arg(specs.size())
+                   .arg(results.measurements().size())
+            << Qt::endl;
+    } else {
+        err << toolName << ": "
+            << LabText::tr("interrupted; keeping the %1 finished of %2")
+                   .arg(results.measurements().size())
+                   .arg(specs.size() / options.seeds)
+            << Qt::endl;
     }
 
     if (csv) {
-        csv->write(csvText(finished));
+        csv->write(csvContent(options, results));
         error = commitError(QStringLiteral("--csv"), *csv);
     }
-    if (plot && error.isEmpty() && !finished.isEmpty()) {
+    if (plot && error.isEmpty() && !results.measurements().isEmpty()) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
-        drawSweepPlot(options, finished).save(plot.get(), "PNG");
+        plot->write(plotContent(options, results));
         error = commitError(QStringLiteral("--plot"), *plot);
     }
     if (!error.isEmpty())
         return fail(err, error, exitBadInput);
-    return interrupted ? exitInterrupted : 0;
+    return end.complete ? 0 : exitInterrupted;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -79,7 +80,8 @@ Measurement measure(const RunPoint& point, const RunControl& control)
 {
     const RunParameters& parameters = point.parameters;
     std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
-    setUpDiscs(DiscSpan(discs.data(), int(discs.size())), parameters, point.box, control.seed);
+    setUpDiscsFromSeedAlone(DiscSpan(discs.data(), int(discs.size())), parameters, point.box,
+                            control.seed);
     return measureDiscs(point, std::move(discs), control);
 }
 
@@ -99,10 +101,16 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
     SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
 
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, 1, {}, {}};
     const double dt = control.stepSeconds;
+    std::optional<DistributionRecorder> recorder;
+    if (control.distributions)
+        recorder.emplace(parameters, control.steps, dt, *control.distributions);
+    DistributionRecorder* const record = recorder ? &*recorder : nullptr;
     PairGrid grid;
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
+        if (record)
+            record->stepDone(m.stepsDone, span);
         if (control.interrupted && control.interrupted->load())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
@@ -117,14 +125,21 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
                 continue;
             collided[i] = false;
             const Disc& disc = discs[i];
-            (first.holds(i) ? first : second).closePath(i, path, disc);
+            SpeciesRecord& species = first.holds(i) ? first : second;
+            if (record && path.sampling)
+                record->pathClosed(&species == &first, path.travelled);
+            species.closePath(i, path, disc);
             path = OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), true};
         }
     }
     m.complete = m.stepsDone == control.steps;
+    if (record)
+        record->finish(m.stepsDone, span);
 
+    // A species without discs has no free path to forecast.
     const Forecasts forecasts = computeForecasts(parameters, point.box);
-    m.first = first.result(forecasts.first, discs, paths);
-    m.second = second.result(forecasts.second, discs, paths);
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    m.first = first.result(parameters.countFirst > 0 ? forecasts.first : none, discs, paths);
+    m.second = second.result(parameters.countSecond > 0 ? forecasts.second : none, discs, paths);
     return m;
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr long long maximumSteps = 1000000000;
 constexpr int maximumSweepPoints = 1000;
+constexpr int maximumJobs = 1024;
 
 struct Reader
 {
@@ -67,33 +68,96 @@ QString badValue(const QString& option, const QString& accepted, const QString& 
     return QStringLiteral("%1: expected %2, got \"%3\"").arg(option, accepted, text);
 }
 
+// Settings swept that are no setting of the point.
+const char* const seedName = "seed";
+const char* const stepName = "dt";
+
+bool readStep(const QString& text, double& result)
+{
+    return readPositive(text, result);
+}
+
+// A bound of the sweep: whole numbers in the setting's range, or for the step any positive
+// number of nanoseconds.
+bool readBound(const Sweep& sweep, const QString& text, double minimum, double& result)
+{
+    if (sweep.name == QLatin1String(stepName))
+        return readStep(text, result) && result >= minimum;
+    const long long low = sweep.setting ? sweep.setting->minimum : 0;
+    const long long high =
+        sweep.setting ? sweep.setting->maximum : std::numeric_limits<unsigned int>::max();
+    long long v = 0;
+    if (!readWhole(text, std::max(low, static_cast<long long>(std::ceil(minimum))), high, v))
+        return false;
+    result = double(v);
+    return true;
+}
+
+QString sweepRange(const Sweep& sweep)
+{
+    if (sweep.setting)
+        return QStringLiteral(" (%1 runs from %2 to %3)")
+            .arg(sweep.name)
+            .arg(sweep.setting->minimum)
+            .arg(sweep.setting->maximum);
+    if (sweep.name == QLatin1String(seedName))
+        return QStringLiteral(" (seed runs from 0 to %1)")
+            .arg(std::numeric_limits<unsigned int>::max());
+    return QStringLiteral(" (dt is a number of nanoseconds above 0)");
+}
+
 bool readSweep(const QString& text, Sweep& sweep, QString& error)
 {
     const QString accepted =
-        QStringLiteral("NAME=FIRST:LAST:STRIDE with a setting's name, FIRST <= LAST in its "
-                       "range and STRIDE >= 1, at most %1 points")
+        QStringLiteral("NAME=FIRST:LAST:STRIDE with a setting's name, seed or dt, FIRST <= LAST "
+                       "in its range and STRIDE above 0, at most %1 points")
             .arg(maximumSweepPoints);
     const int equals = text.indexOf(QLatin1Char('='));
+    const QString name = text.left(std::max(equals, 0));
     const QStringList bounds = text.mid(equals + 1).split(QLatin1Char(':'));
-    const PointSetting* setting = equals > 0 ? findPointSetting(text.left(equals)) : nullptr;
-    long long first = 0;
-    long long last = 0;
-    long long stride = 0;
-    if (!setting || bounds.size() != 3 ||
-        !readWhole(bounds[0], setting->minimum, setting->maximum, first) ||
-        !readWhole(bounds[1], first, setting->maximum, last) ||
-        !readWhole(bounds[2], 1, setting->maximum, stride) ||
-        (last - first) / stride + 1 > maximumSweepPoints) {
+    Sweep read{name, findPointSetting(name), 0, 0, 0};
+    const bool known = equals > 0 && (read.setting || name == QLatin1String(seedName) ||
+                                      name == QLatin1String(stepName));
+    if (!known || bounds.size() != 3 || !readBound(read, bounds[0], 0, read.first) ||
+        !readBound(read, bounds[1], read.first, read.last) ||
+        !readBound(read, bounds[2], read.setting || name == QLatin1String(seedName) ? 1 : 0,
+                   read.stride) ||
+        (read.last - read.first) / read.stride + 1 > maximumSweepPoints) {
         error = badValue(QStringLiteral("--sweep"), accepted, text);
-        if (setting)
-            error += QStringLiteral(" (%1 runs from %2 to %3)")
-                         .arg(QLatin1String(setting->name))
-                         .arg(setting->minimum)
-                         .arg(setting->maximum);
+        if (known)
+            error += sweepRange(read);
         return false;
     }
-    sweep = Sweep{setting, int(first), int(last), int(stride)};
+    sweep = read;
     return true;
+}
+
+bool readHistogram(const QString& text, Histogram& histogram)
+{
+    const struct
+    {
+        const char* name;
+        Histogram kind;
+    } kinds[] = {
+        {"speed", Histogram::speed}, {"path", Histogram::path}, {"energy", Histogram::energy}};
+    for (const auto& kind : kinds) {
+        if (text == QLatin1String(kind.name)) {
+            histogram = kind.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A message about one run, which in a sweep names the setting's value there.
+QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& message)
+{
+    if (!o.sweeping)
+        return message;
+    return QStringLiteral("--sweep %1=%2: %3")
+        .arg(o.sweep.name)
+        .arg(sweptValue(o, spec))
+        .arg(message);
 }
 
 } // namespace
@@ -117,6 +181,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
 
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             o.help = true;
+        } else if (option == QLatin1String("--version")) {
+            o.version = true;
         } else if (!option.startsWith(QLatin1String("--"))) {
             reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(argument));
         } else if (const PointSetting* setting = findPointSetting(name)) {
@@ -157,14 +223,29 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 if (!o.sweeping)
                     reader.fail(error);
             }
+        } else if (name == QLatin1String("seeds") || name == QLatin1String("jobs")) {
+            const bool seeds = name == QLatin1String("seeds");
+            const long long maximum = seeds ? maximumSweepPoints : maximumJobs;
+            const QString accepted = wholeRange(1, maximum);
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, 1, maximum, v))
+                    (seeds ? o.seeds : o.jobs) = int(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
+        } else if (name == QLatin1String("histogram")) {
+            const QString accepted = QStringLiteral("speed, path or energy");
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readHistogram(text, o.histogram))
+                reader.fail(badValue(option, accepted, text));
         } else if (name == QLatin1String("csv") || name == QLatin1String("plot")) {
             QString& target = name == QLatin1String("csv") ? o.csvPath : o.plotPath;
             const QString accepted = name == QLatin1String("csv")
                                          ? QStringLiteral("a file name")
-                                         : QStringLiteral("a file name ending in .png");
+                                         : QStringLiteral("a file name ending in .png or .svg");
             if (reader.value(option, inlineValue, hasInline, accepted, text)) {
-                if (text.isEmpty() || (name == QLatin1String("plot") &&
-                                       !text.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)))
+                if (text.isEmpty() || (name == QLatin1String("plot") && !isPictureName(text)))
                     reader.fail(badValue(option, accepted, text));
                 else
                     target = text;
@@ -186,17 +267,23 @@ ParsedOptions parseOptions(const QStringList& arguments)
         else
             o.steps = static_cast<long long>(steps);
     }
-    if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
-        reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
-    if (reader.error.isEmpty() && !o.help) {
-        for (const RunPoint& point : runPoints(o)) {
-            const QString problem = pointProblem(point);
+    const bool running = !o.help && !o.version;
+    if (reader.error.isEmpty() && running && o.sweeping && o.seeds > 1 &&
+        o.sweep.name == QLatin1String(seedName))
+        reader.fail(QStringLiteral("--seeds: a sweep over the seed runs its seeds already"));
+    if (reader.error.isEmpty() && running && o.histogram != Histogram::none && o.sweeping &&
+        o.sweep.name != QLatin1String(seedName))
+        reader.fail(QStringLiteral("--histogram: pools the runs of one gas; sweep only the seed, "
+                                   "or give --seeds"));
+    if (reader.error.isEmpty() && running && !o.plotPath.isEmpty() && !o.sweeping &&
+        o.histogram == Histogram::none)
+        reader.fail(
+            QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
+    if (reader.error.isEmpty() && running) {
+        for (const RunSpec& spec : runSpecs(o)) {
+            const QString problem = pointProblem(spec.point);
             if (!problem.isEmpty()) {
-                reader.fail(o.sweeping ? QStringLiteral("--sweep %1=%2: %3")
-                                             .arg(QLatin1String(o.sweep.setting->name))
-                                             .arg(settingValue(*o.sweep.setting, point))
-                                             .arg(problem)
-                                       : problem);
+                reader.fail(runMessage(o, spec, problem));
                 break;
             }
         }
@@ -205,17 +292,64 @@ ParsedOptions parseOptions(const QStringList& arguments)
     return parsed;
 }
 
-QVector<RunPoint> runPoints(const LabOptions& options)
+QVector<double> sweepValues(const Sweep& sweep)
 {
-    if (!options.sweeping)
-        return {options.point};
-    QVector<RunPoint> points;
-    for (int v = options.sweep.first; v <= options.sweep.last; v += options.sweep.stride) {
-        RunPoint point = options.point;
-        options.sweep.setting->field(point) = v;
-        points.append(point);
+    QVector<double> values;
+    // Strides of the step are fractions; a last value within rounding of a stride is run.
+    const long long count = static_cast<long long>(
+        std::floor((sweep.last - sweep.first) / sweep.stride * (1 + 1e-12) + 1e-9));
+    for (long long i = 0; i <= count; ++i)
+        values.append(sweep.first + double(i) * sweep.stride);
+    return values;
+}
+
+RunSpec runSpecAt(const LabOptions& o, double value, unsigned int seed)
+{
+    RunSpec spec{o.point, o.stepNanoseconds, seed};
+    if (!o.sweeping)
+        return spec;
+    if (o.sweep.setting)
+        o.sweep.setting->field(spec.point) = int(value);
+    else if (o.sweep.name == QLatin1String(seedName))
+        spec.seed = static_cast<unsigned int>(value);
+    else
+        spec.stepNanoseconds = value;
+    return spec;
+}
+
+double sweptValue(const LabOptions& o, const RunSpec& spec)
+{
+    if (o.sweep.setting)
+        return settingValue(*o.sweep.setting, spec.point);
+    if (o.sweep.name == QLatin1String(seedName))
+        return spec.seed;
+    return spec.stepNanoseconds;
+}
+
+QVector<RunSpec> runSpecs(const LabOptions& o)
+{
+    const QVector<double> values = o.sweeping ? sweepValues(o.sweep) : QVector<double>{0};
+    QVector<RunSpec> specs;
+    for (double value : values) {
+        for (int i = 0; i < o.seeds; ++i)
+            specs.append(runSpecAt(o, value, o.seed + static_cast<unsigned int>(i)));
     }
-    return points;
+    return specs;
+}
+
+QString sweptMeaning(const Sweep& sweep)
+{
+    if (sweep.setting)
+        return QString::fromLatin1(sweep.setting->meaning);
+    if (sweep.name == QLatin1String(seedName))
+        return QStringLiteral("seed");
+    return QStringLiteral("step dt, ns");
+}
+
+bool isPictureName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
 QString usageText()
@@ -233,33 +367,48 @@ QString usageText()
                     .arg(s.minimum)
                     .arg(s.maximum)
                     .arg(settingValue(s, defaults.point));
-    text +=
-        QStringLiteral(
-            "\nThe run:\n"
-            "  --steps N        number of steps, 1 to %4 (default %1)\n"
-            "  --time NS        or the simulated time in nanoseconds\n"
-            "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
-            "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
-            "(default %3)\n"
-            "  --sweep NAME=FIRST:LAST:STRIDE\n"
-            "                   one run per value of a setting above, e.g. "
-            "count1=100:500:50\n\n"
-            "Output (a table on standard output in any case):\n"
-            "  --csv FILE       one row per run as comma-separated values\n"
-            "  --plot FILE.png  with --sweep: measured paths and forecasts against the setting\n"
-            "  --help           this text\n\n"
-            "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
-            "between collisions, and straight, the mean straight line from one collision\n"
-            "point to the next as the demonstration measures it, each over every disc of\n"
-            "the species from its first collision on, with its standard error and its\n"
-            "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
-            "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
-            "the box the discs cover.\n\n"
-            "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
-            "Bad options end with status 2, an interrupted run with 130.\n")
-            .arg(defaults.steps)
-            .arg(defaults.stepNanoseconds)
-            .arg(defaults.seed)
-            .arg(maximumSteps);
+    text += QStringLiteral(
+                "\nThe run:\n"
+                "  --steps N        number of steps, 1 to %4 (default %1)\n"
+                "  --time NS        or the simulated time in nanoseconds\n"
+                "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
+                "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
+                "(default %3)\n"
+                "  --sweep NAME=FIRST:LAST:STRIDE\n"
+                "                   one run per value of a setting above, of the seed or of\n"
+                "                   the step dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
+                "                   dt=0.01:0.07:0.02\n"
+                "  --seeds N        run each point from N seeds, seed to seed + N - 1, and\n"
+                "                   average them; the errors then come from the spread between\n"
+                "                   the seeds (default 1)\n"
+                "  --jobs N         runs at once, each in a process of its own (default: one\n"
+                "                   per core); the output is the same for any N\n\n"
+                "Output (a table on standard output in any case):\n"
+                "  --csv FILE       one row per run as comma-separated values\n"
+                "  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):\n"
+                "                   with --sweep the measured paths and forecasts against the\n"
+                "                   setting, with --histogram the distribution\n"
+                "  --histogram KIND speed, path or energy: --plot draws and --csv writes that\n"
+                "                   distribution of the runs against its theory instead:\n"
+                "                   speed, the speeds at the end against the 2-D Maxwell\n"
+                "                   distribution of the gas's energy shared evenly; path, the\n"
+                "                   distances travelled between collisions against the\n"
+                "                   exponential of their measured mean; energy, each species'\n"
+                "                   mean kinetic energy against time beside the even share\n"
+                "  --version        the version\n"
+                "  --help           this text\n\n"
+                "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
+                "between collisions, and straight, the mean straight line from one collision\n"
+                "point to the next as the demonstration measures it, each over every disc of\n"
+                "the species from its first collision on, with its standard error and its\n"
+                "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
+                "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
+                "the box the discs cover.\n\n"
+                "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
+                "Bad options end with status 2, an interrupted run with 130.\n")
+                .arg(defaults.steps)
+                .arg(defaults.stepNanoseconds)
+                .arg(defaults.seed)
+                .arg(maximumSteps);
     return text;
 }

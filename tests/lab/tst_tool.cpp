@@ -175,9 +175,26 @@ void ToolTest::badInput_data()
         << "--sweep count1=0: --count1, --count2: both counts are 0";
     QTest::newRow("plot without sweep")
         << QStringList{"--plot", "@/plot.png"} << "--plot: a plot needs a series";
-    QTest::newRow("plot not png") << QStringList{"--sweep", "count1=100:200:100", "--plot",
-                                                 "@/plot.svg"}
-                                  << "--plot: expected a file name ending in .png";
+    QTest::newRow("histogram over a sweep of the gas")
+        << QStringList{"--histogram", "speed", "--sweep", "count1=100:200:100"}
+        << "--histogram: pools the runs of one gas";
+    QTest::newRow("histogram of nothing")
+        << QStringList{"--histogram", "colour"}
+        << "--histogram: expected speed, path or energy, got \"colour\"";
+    QTest::newRow("seeds 0") << QStringList{"--seeds", "0"}
+                             << "--seeds: expected a whole number from 1 to 1000";
+    QTest::newRow("jobs 0") << QStringList{"--jobs", "0"}
+                            << "--jobs: expected a whole number from 1 to 1024";
+    QTest::newRow("seeds over a sweep of the seed")
+        << QStringList{"--seeds", "3", "--sweep", "seed=1:5:1"}
+        << "--seeds: a sweep over the seed runs its seeds already";
+    QTest::newRow("step swept from 0")
+        << QStringList{"--sweep", "dt=0:0.05:0.01"} << "--sweep: expected NAME=FIRST:LAST:STRIDE";
+    QTest::newRow("seed swept beyond its range")
+        << QStringList{"--sweep", "seed=1:4294967296:1"} << "(seed runs from 0 to 4294967295)";
+    QTest::newRow("plot neither png nor svg")
+        << QStringList{"--sweep", "count1=100:200:100", "--plot", "@/plot.gif"}
+        << "--plot: expected a file name ending in .png or .svg";
     QTest::newRow("csv in a missing folder")
         << QStringList{"--csv", "@/missing/out.csv"} << "--csv: cannot write @/missing/out.csv";
     QTest::newRow("csv onto a folder")
