@@ -19,5 +19,7 @@ private slots:
     void on_btn_exit_clicked();
 
 private:
+    void fitToScreen();
+
     std::unique_ptr<AboutForm> ui;
 };

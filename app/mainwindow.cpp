@@ -3,18 +3,36 @@
 #include "app/about.h"
 #include "demonstration/demonstration.h"
 #include "forms/mainwindowform.h"
+#include "forms/screenfit.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QUrl>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new MainWindowForm)
 {
     ui->setupForm(this);
+    fitToScreen();
     showFullScreen();
 }
 
 MainWindow::~MainWindow() = default;
+
+// Full screen, the whole form must lie on the screen: on a narrow one the emblems shrink, and
+// the fonts step down where their sizes need more room than the screen has. The course's two
+// lines are short enough to read on one line each, and a word left alone on a line of its own
+// reads badly.
+void MainWindow::fitToScreen()
+{
+    const QSize screenSize = screen()->size();
+    const int side = emblemSide(screenSize.width());
+    fitEmblem(ui->label, ui->label_4, side);
+    fitEmblem(ui->label_2, ui->label_5, side);
+    stepFontsDownUntil(this, [this, screenSize] {
+        return fitsOnScreen(ui->centralWidget, screenSize, {ui->label_6, ui->label_7});
+    });
+}
 
 void MainWindow::on_btn_exit_clicked()
 {

@@ -23,5 +23,7 @@ private slots:
     void on_btn_theory_clicked();
 
 private:
+    void fitToScreen();
+
     std::unique_ptr<MainWindowForm> ui;
 };

@@ -6,6 +6,7 @@
 #include "demonstration/speciescolours.h"
 #include "demonstration/trajectoryitem.h"
 #include "forms/demonstrationform.h"
+#include "forms/screenfit.h"
 #include "gas/constants.h"
 #include "gas/timestep.h"
 #include "plot/plot.h"
@@ -14,13 +15,54 @@
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPen>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
+
+namespace {
+
+// The largest screen of a lecture room, in pixels at a device pixel ratio of 1.
+constexpr QSize largestClassroomScreen(3840, 2160);
+
+// The largest number a forecast or value label can show. A forecast is largest for the sparsest
+// gas the form allows, with the masses at their two ends, in the largest box: that of the
+// largest screen. A value blends the forecast with the mean of free paths, each a straight line
+// inside the box and so no longer than its diagonal, and adds a jitter of up to 1.
+double largestPathLength(const DemonstrationForm& form)
+{
+    QSize screen = largestClassroomScreen;
+    for (const QScreen* connected : QGuiApplication::screens())
+        screen = screen.expandedTo(connected->size());
+    const Box box = boxForView(screen.width(), screen.height());
+
+    const int lightest = form.mass_type_1->minimum();
+    const int heaviest = form.mass_type_1->maximum();
+    RunParameters sparsest;
+    sparsest.temperature = form.temperature->value();
+    sparsest.radiusFirst = form.radius_type_1->minimum();
+    sparsest.countFirst = form.num_particles_type_1->minimum();
+    sparsest.radiusSecond = form.radius_type_2->minimum();
+    sparsest.countSecond = form.num_particles_type_2->minimum();
+    double largest = std::hypot(box.width, box.height);
+    for (const auto& [first, second] :
+         {std::pair(lightest, heaviest), std::pair(heaviest, lightest)}) {
+        sparsest.massFirst = first;
+        sparsest.massSecond = second;
+        const Forecasts forecasts = computeForecasts(sparsest, box);
+        largest = std::max({largest, forecasts.first, forecasts.second});
+    }
+    return largest + 1;
+}
+
+} // namespace
 
 Demonstration::Demonstration(QWidget* parent)
     : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
@@ -29,6 +71,7 @@ Demonstration::Demonstration(QWidget* parent)
       timerInterval(0), discSetUp(setUpDiscs)
 {
     ui->setupForm(this);
+    fitToScreen();
 
     scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -52,6 +95,20 @@ Demonstration::~Demonstration()
     delete timer;
     clearRun();
     delete ui;
+}
+
+// Full screen, the whole form must lie on the screen: on a small one its gaps tighten, and its
+// fonts step down where 17 points need more room than the screen has. The number labels follow
+// the font.
+void Demonstration::fitToScreen()
+{
+    const QSize screenSize = screen()->size();
+    const double largest = largestPathLength(*ui);
+    if (belowFormSize(screenSize))
+        ui->tighten();
+    stepFontsDownUntil(
+        this, [this, screenSize] { return fitsOnScreen(this, screenSize); },
+        [this, largest] { ui->fitValueLabels(largest); });
 }
 
 void Demonstration::on_btn_menu_clicked()

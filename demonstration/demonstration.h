@@ -49,6 +49,7 @@ public slots:
     void advanceDemonstarion();
 
 private:
+    void fitToScreen();
     void clearRun();
     RunParameters formParameters() const;
     void dressParticles(int countFirst, const TrackedIndices& tracked);

@@ -123,6 +123,15 @@ void AboutForm::setupForm(QDialog* dialog)
     QMetaObject::connectSlotsByName(dialog);
 }
 
+void AboutForm::tighten()
+{
+    const int gap = 3;
+    gridLayout->setContentsMargins(gap, gap, gap, gap);
+    gridLayout_2->setContentsMargins(gap, gap, gap, gap);
+    verticalSpacer_3->changeSize(20, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    verticalSpacer_4->changeSize(20, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
 void AboutForm::retranslateForm(QDialog* dialog)
 {
     const auto tr = [](const char* text) {

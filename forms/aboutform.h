@@ -47,4 +47,7 @@ struct AboutForm
     // Builds the tree on the dialog, sets the texts and binds the on_<object>_<signal> slots.
     void setupForm(QDialog* dialog);
     void retranslateForm(QDialog* dialog);
+    // For screens too small for the form's own gaps: the margins around the people and the
+    // fixed gaps shrink to a few pixels.
+    void tighten();
 };

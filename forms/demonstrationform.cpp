@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -19,9 +20,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int noLimit = 16777215;
+// Forecast and value labels are never narrower than this, whatever their numbers need.
+constexpr int narrowestValueLabel = 60;
 
 // The one font of the form's texts.
 QFont demonstrationFont()
@@ -50,8 +56,8 @@ QLabel* makeLabel(QWidget* parent, const char* name)
 QLabel* makeValueLabel(QWidget* parent, const char* name)
 {
     QLabel* label = makeLabel(parent, name);
-    label->setMinimumSize(QSize(60, 0));
-    label->setMaximumSize(QSize(60, noLimit));
+    label->setMinimumSize(QSize(narrowestValueLabel, 0));
+    label->setMaximumSize(QSize(narrowestValueLabel, noLimit));
     return label;
 }
 
@@ -78,11 +84,12 @@ QPushButton* makeButton(QWidget* parent, const char* name, int maximumWidth)
     return button;
 }
 
+// As tall as its title, its numbers and its whole graph need, and no taller: a box that could
+// grow would take a share of the height that the view of the discs is there to take.
 QGroupBox* makeResultBox(QWidget* parent, const char* name, const QString& styleSheet)
 {
     QGroupBox* box = makeGroupBox(parent, name, styleSheet);
-    setFormSizePolicy(box, QSizePolicy::Expanding, QSizePolicy::Preferred);
-    box->setMaximumSize(QSize(noLimit, 202));
+    setFormSizePolicy(box, QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
 }
 
@@ -217,6 +224,8 @@ void DemonstrationForm::setupForm(QDialog* dialog)
 
     widget_2 = new QWidget(dialog);
     widget_2->setObjectName("widget_2");
+    // Empty: hidden, it takes no height and the grid leaves out its row's spacing too.
+    widget_2->setVisible(false);
     gridLayout_3->addWidget(widget_2, 2, 1, 1, 2);
 
     widget_3 = new QWidget(dialog);
@@ -262,6 +271,38 @@ void DemonstrationForm::setupForm(QDialog* dialog)
 
     retranslateForm(dialog);
     QMetaObject::connectSlotsByName(dialog);
+}
+
+void DemonstrationForm::fitValueLabels(double largestValue)
+{
+    const int integerDigits = int(QString::number(qint64(std::max(largestValue, 1.0))).size());
+    for (QLabel* label :
+         {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second}) {
+        const QFontMetricsF metrics(label->font());
+        QChar widestDigit('0');
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+                widestDigit = QChar(digit);
+        }
+        // Two decimals, and a pixel on either side for the rounding of the text's position.
+        const QString widest = QString(integerDigits, widestDigit) + '.' + QString(2, widestDigit);
+        const int width = int(std::ceil(metrics.horizontalAdvance(widest))) + 2;
+        label->setFixedWidth(std::max(narrowestValueLabel, width));
+    }
+}
+
+void DemonstrationForm::tighten()
+{
+    const int margin = 3;
+    gridLayout_3->setContentsMargins(margin, margin, margin, margin);
+    verticalLayout->setContentsMargins(margin, 0, 0, 0);
+    gap_spacer->changeSize(20, margin, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {btn_start, btn_stop, btn_menu})
+        button->setMinimumHeight(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    for (QGroupBox* box : {groupBox_2, groupBox, groupBox_3, groupBox_5, groupBox_6})
+        box->layout()->setContentsMargins(margin, margin, margin, margin);
 }
 
 void DemonstrationForm::retranslateForm(QDialog* dialog)

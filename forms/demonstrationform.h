@@ -22,6 +22,12 @@ class DemonstrationForm
 public:
     void setupForm(QDialog* dialog);
     void retranslateForm(QDialog* dialog);
+    // Makes the forecast and value labels wide enough, each in its own font, for any number up
+    // to largestValue written with two decimals; they keep that width whatever they show.
+    void fitValueLabels(double largestValue);
+    // For screens too small for the form's own gaps: the margins and fixed gaps around the
+    // groups shrink to a few pixels and the buttons to their text's height.
+    void tighten();
 
     QGridLayout* gridLayout_3;
     QGraphicsView* view;

@@ -41,7 +41,7 @@ void DistributionRecorder::pathClosed(bool first, double path)
 
 void DistributionRecorder::stepDone(long long step, const DiscSpan& discs)
 {
-    if (step % stride == 0)
+    if (samples(step))
         sample(step, discs);
 }
 

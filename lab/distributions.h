@@ -36,6 +36,8 @@ public:
                          Distributions& result);
 
     void pathClosed(bool first, double path);
+    // Whether stepDone samples at that step: the caller need not gather the discs otherwise.
+    bool samples(long long step) const { return step % stride == 0; }
     // Called with the discs before the first step and after every step done.
     void stepDone(long long step, const DiscSpan& discs);
     // The last sample, at the steps done, and the speeds.

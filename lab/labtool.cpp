@@ -2,8 +2,8 @@
 
 #include "lab/distributionplot.h"
 #include "lab/labtext.h"
-#include "lab/measurement.h"
 #include "lab/options.h"
+#include "lab/outputfile.h"
 #include "lab/picture.h"
 #include "lab/report.h"
 #include "lab/runqueue.h"
@@ -11,10 +11,9 @@
 #include "lab/sweepplot.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,28 +28,6 @@ int fail(QTextStream& err, const QString& message, int status)
 {
     err << toolName << ": " << message << Qt::endl;
     return status;
-}
-
-// Opened before the run, so that a file that cannot be written stops the tool before the work;
-// nothing reaches the file's name until the whole content is committed.
-std::unique_ptr<QSaveFile> openOutput(const QString& option, const QString& path, QString& error)
-{
-    if (path.isEmpty())
-        return nullptr;
-    auto file = std::make_unique<QSaveFile>(path);
-    if (QFileInfo(path).isDir())
-        error = QStringLiteral("%1: cannot write %2: it is a folder").arg(option, path);
-    else if (!file->open(QIODevice::WriteOnly))
-        error = QStringLiteral("%1: cannot write %2: %3").arg(option, path, file->errorString());
-    return file;
-}
-
-QString commitError(const QString& option, QSaveFile& file)
-{
-    if (file.commit())
-        return {};
-    return QStringLiteral("%1: cannot write %2: %3")
-        .arg(option, file.fileName(), file.errorString());
 }
 
 // The progress line on a terminal, rewritten in place a few times a second.
@@ -82,7 +59,74 @@ private:
     QElapsedTimer clock;
 };
 
-// The runs as they finish, one measurement for each point from its seeds.
+QString signalName(int number)
+{
+    switch (number) {
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+    default:
+        return LabText::tr("signal %1").arg(number);
+    }
+}
+
+// The signal that stopped the run; Ctrl-C's where none is known.
+int interruptSignal(const LabEnvironment& environment)
+{
+    const int number = environment.signalNumber ? environment.signalNumber->load() : 0;
+    return number > 0 ? number : SIGINT;
+}
+
+// The files the options name; null where an option is not given.
+struct Outputs
+{
+    std::unique_ptr<OutputFile> csv;
+    std::unique_ptr<OutputFile> plot;
+};
+
+std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
+{
+    return path.isEmpty() ? nullptr : std::make_unique<OutputFile>(path, out);
+}
+
+// Refuses, before the run, files that cannot be written or would overwrite one another.
+QString checkOutputs(const LabOptions& options, const Outputs& outputs)
+{
+    if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
+        return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
+                              "replace the table")
+            .arg(options.csvPath, options.plotPath);
+    const struct
+    {
+        const char* option;
+        OutputFile* file;
+    } named[] = {{"--csv", outputs.csv.get()}, {"--plot", outputs.plot.get()}};
+    for (const auto& output : named) {
+        const QString error = output.file ? output.file->open() : QString();
+        if (!error.isEmpty())
+            return QLatin1String(output.option) + QStringLiteral(": ") + error;
+    }
+    return {};
+}
+
+// One point as the table and the files show it: its measurement by the options' method, from
+// its seeds, and when comparing the exact engine's beside it.
+struct PointResult
+{
+    Measurement measurement;
+    std::optional<Measurement> exact;
+};
+
+// The runs of a point as one measurement: the run itself, or the average over its seeds.
+Measurement combined(const std::vector<Measurement>& runs)
+{
+    return runs.size() > 1 ? averageOverSeeds(runs) : runs.front();
+}
+
+// The runs as they finish, one result for each point from its seeds.
 class Results
 {
 public:
@@ -92,26 +136,55 @@ public:
 
     // The points whose runs have all come in, from the first one not taken yet; with gaps
     // allowed (after an interruption), every such point left.
-    QVector<Measurement> takeReady(bool gapsAllowed)
+    QVector<PointResult> takeReady(bool gapsAllowed)
     {
-        QVector<Measurement> ready;
+        QVector<PointResult> ready;
         const int seeds = options.seeds;
         for (; nextPoint * seeds < int(outcomes.size()); ++nextPoint) {
             std::vector<Measurement> runs;
+            std::vector<Measurement> exact;
             for (int i = nextPoint * seeds; i < (nextPoint + 1) * seeds; ++i) {
-                if (outcomes[i])
-                    runs.push_back(outcomes[i]->measurement);
+                if (!outcomes[i])
+                    continue;
+                runs.push_back(outcomes[i]->measurement);
+                if (outcomes[i]->compared)
+                    exact.push_back(outcomes[i]->exact);
             }
-            if (int(runs.size()) == seeds)
-                ready.append(seeds > 1 ? averageOverSeeds(runs) : runs.front());
-            else if (!gapsAllowed)
+            if (int(runs.size()) < seeds) {
+                if (gapsAllowed)
+                    continue;
                 break;
+            }
+            PointResult point{combined(runs), std::nullopt};
+            if (!exact.empty())
+                point.exact = combined(exact);
+            ready.append(point);
         }
         taken += ready;
         return ready;
     }
 
-    const QVector<Measurement>& measurements() const { return taken; }
+    const QVector<PointResult>& points() const { return taken; }
+
+    QVector<Measurement> measurements() const
+    {
+        QVector<Measurement> result;
+        for (const PointResult& p : taken)
+            result.append(p.measurement);
+        return result;
+    }
+
+    // The file's rows: with the exact runs too when comparing.
+    QVector<Measurement> rows() const
+    {
+        QVector<Measurement> result;
+        for (const PointResult& p : taken) {
+            result.append(p.measurement);
+            if (p.exact)
+                result.append(*p.exact);
+        }
+        return result;
+    }
 
     std::vector<const Distributions*> distributions() const
     {
@@ -127,37 +200,102 @@ private:
     const LabOptions& options;
     std::vector<std::optional<RunOutcome>> outcomes;
     int nextPoint = 0;
-    QVector<Measurement> taken;
+    QVector<PointResult> taken;
 };
 
-// The mean over the seeds of a sweep over the seed, as the table's last lines.
-QString seedSweepMean(const LabOptions& options, const QVector<Measurement>& measurements)
+QString pointRows(const LabOptions& options, const PointResult& point)
 {
-    if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
+    QString text = tableRows(options, point.measurement);
+    if (point.exact)
+        text += comparisonRows(point.measurement, *point.exact);
+    return text;
+}
+
+// The mean over the seeds of a sweep over the seed, as the table's last lines.
+QString seedSweepMean(const LabOptions& options, const Results& results)
+{
+    const QVector<Measurement> measurements = results.measurements();
+    if (!options.sweeping || options.sweep.name != QLatin1String("seed") ||
+        measurements.size() < 2)
         return {};
     return tableRows(options, averageOverSeeds(std::vector<Measurement>(measurements.begin(),
                                                                         measurements.end())));
 }
 
-QByteArray csvContent(const LabOptions& options, const Results& results)
-{
-    if (options.histogram != Histogram::none)
-        return distributionCsv(options.histogram, results.distributions());
-    return csvText(results.measurements());
-}
-
 QByteArray plotContent(const LabOptions& options, const Results& results)
 {
+    const QString title = QLatin1String(toolName);
     if (options.histogram != Histogram::none) {
         const std::vector<const Distributions*> runs = results.distributions();
-        return pictureBytes(options.plotPath, QStringLiteral("mean-free-path-lab"),
-                            [&](QPainter& painter) {
-                                drawDistributionPlot(painter, options.histogram, options, runs);
-                            });
+        return pictureBytes(options.plotPath, title, [&](QPainter& painter) {
+            drawDistributionPlot(painter, options.histogram, options, runs);
+        });
     }
-    return pictureBytes(
-        options.plotPath, QStringLiteral("mean-free-path-lab"),
-        [&](QPainter& painter) { drawSweepPlot(painter, options, results.measurements()); });
+    const QVector<Measurement> measurements = results.measurements();
+    return pictureBytes(options.plotPath, title, [&](QPainter& painter) {
+        drawSweepPlot(painter, options, measurements);
+    });
+}
+
+// Writes the finished points into the files, all of them or none: the CSV gets every point's
+// row (the exact runs too when comparing) or the distribution, the picture the points of the
+// options' method or the distribution.
+QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
+                     const Outputs& outputs, const Results& results)
+{
+    QVector<OutputContent> contents;
+    if (outputs.csv)
+        contents.append({outputs.csv.get(),
+                         options.histogram != Histogram::none
+                             ? distributionCsv(options.histogram, results.distributions())
+                             : csvText(results.rows())});
+    if (outputs.plot) {
+        if (environment.prepareDrawing)
+            environment.prepareDrawing();
+        const QByteArray picture = plotContent(options, results);
+        if (picture.isEmpty())
+            return QStringLiteral("cannot write %1: the picture could not be encoded")
+                .arg(options.plotPath);
+        contents.append({outputs.plot.get(), picture});
+    }
+    return writeTogether(contents);
+}
+
+QString keptMessage(int finished)
+{
+    if (finished == 1)
+        return LabText::tr("keeping the 1 finished point");
+    return finished > 0 ? LabText::tr("keeping the %1 finished points").arg(finished)
+                        : LabText::tr("no point had finished, so no file is written and existing "
+                                      "ones stay as they are");
+}
+
+QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& options, int runs,
+                         int finished)
+{
+    if (end.interruptedRun < 0)
+        return LabText::tr("interrupted by %1 with the runs in child processes; %2")
+            .arg(signalName(signal))
+            .arg(keptMessage(finished));
+    // A point is a run unless it is run from several seeds.
+    const QString where = options.seeds > 1 ? LabText::tr("at step %1 of run %2 of %3")
+                                            : LabText::tr("at step %1 of point %2 of %3");
+    return LabText::tr("interrupted by %1 %2; %3")
+        .arg(signalName(signal))
+        .arg(where.arg(end.interruptedStep).arg(end.interruptedRun + 1).arg(runs))
+        .arg(keptMessage(finished));
+}
+
+QString progressText(const QueueSettings& settings, int runs, int run, long long step)
+{
+    if (settings.jobs > 1)
+        return LabText::tr("runs done %1/%2").arg(run).arg(runs);
+    return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
+        .arg(run + 1)
+        .arg(runs)
+        .arg(step)
+        .arg(settings.steps)
+        .arg(100 * step / settings.steps);
 }
 
 } // namespace
@@ -181,75 +319,81 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
 
-    QString error;
-    const std::unique_ptr<QSaveFile> csv =
-        openOutput(QStringLiteral("--csv"), options.csvPath, error);
-    const std::unique_ptr<QSaveFile> plot =
-        error.isEmpty() ? openOutput(QStringLiteral("--plot"), options.plotPath, error) : nullptr;
-    if (!error.isEmpty())
-        return fail(err, error, exitBadInput);
+    if (!parsed.warning.isEmpty())
+        err << toolName << ": " << LabText::tr("warning: %1").arg(parsed.warning) << Qt::endl;
 
-    out << reportHeading(options) << '\n' << tableHeader(options) << Qt::flush;
+    Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
+    const QString refused = checkOutputs(options, outputs);
+    if (!refused.isEmpty())
+        return fail(err, refused, exitBadInput);
+    // Standard output carries the CSV when it is named, and the table moves aside.
+    QTextStream& table = outputs.csv && outputs.csv->isStandardOutput() ? err : out;
+    const auto standardOutputFailed = [&] {
+        const QString error = streamError(out);
+        if (!error.isEmpty())
+            fail(err, QStringLiteral("cannot write standard output: %1").arg(error), 0);
+        return !error.isEmpty();
+    };
+
+    if (environment.catchSignals)
+        environment.catchSignals();
+    table << reportHeading(options) << methodLine(options) << '\n'
+          << tableHeader(options) << Qt::flush;
+    if (standardOutputFailed())
+        return exitOutputFailed;
+
     const QVector<RunSpec> specs = runSpecs(options);
     Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
-    const int jobs = options.jobs > 0 ? options.jobs : availableCores();
-    const QueueSettings settings{options.steps, jobs, options.histogram != Histogram::none,
+    const QueueSettings settings{options.steps,
+                                 options.jobs > 0 ? options.jobs : availableCores(),
+                                 options.method,
+                                 options.compare,
+                                 options.histogram != Histogram::none,
                                  environment.interrupted};
+    bool tableFailed = false;
+    const auto showReady = [&](bool gapsAllowed) {
+        for (const PointResult& point : results.takeReady(gapsAllowed))
+            table << pointRows(options, point);
+        table << Qt::flush;
+        tableFailed = tableFailed || standardOutputFailed();
+    };
     const QueueEnd end = runQueue(
         specs, settings,
         [&](int run, const RunOutcome& outcome) {
             progress.clear();
             results.add(run, outcome);
-            for (const Measurement& m : results.takeReady(false))
-                out << tableRows(options, m) << Qt::flush;
+            showReady(false);
         },
         [&](int run, long long step) {
-            progress.show(jobs > 1 ? LabText::tr("runs done %1/%2").arg(run).arg(specs.size())
-                                   : LabText::tr("run %1/%2, step %3/%4 (%5 %)")
-                                         .arg(run + 1)
-                                         .arg(specs.size())
-                                         .arg(step)
-                                         .arg(options.steps)
-                                         .arg(100 * step / options.steps));
+            progress.show(progressText(settings, specs.size(), run, step));
         });
     progress.clear();
-    for (const Measurement& m : results.takeReady(true))
-        out << tableRows(options, m) << Qt::flush;
+    if (tableFailed)
+        return exitOutputFailed;
     if (!end.failure.isEmpty())
-        return fail(err, end.failure, exitBadInput);
-    if (end.complete) {
-        out << seedSweepMean(options, results.measurements());
-        if (options.histogram != Histogram::none)
-            out << '\n' << distributionSummary(options.histogram, results.distributions());
-        out << Qt::flush;
-    } else if (end.interruptedRun >= 0) {
-        err << toolName << ": "
-            << LabText::tr("interrupted at step %1 of run %2 of %3; keeping the %4 finished")
-                   .arg(end.interruptedStep)
-                   .arg(end.interruptedRun + 1)
-                   .arg(specs.size())
-                   .arg(results.measurements().size())
-            << Qt::endl;
-    } else {
-        err << toolName << ": "
-            << LabText::tr("interrupted; keeping the %1 finished of %2")
-                   .arg(results.measurements().size())
-                   .arg(specs.size() / options.seeds)
-            << Qt::endl;
-    }
+        return fail(err, end.failure, exitOutputFailed);
 
-    if (csv) {
-        csv->write(csvContent(options, results));
-        error = commitError(QStringLiteral("--csv"), *csv);
+    int signal = 0;
+    if (end.complete) {
+        table << seedSweepMean(options, results);
+        if (options.histogram != Histogram::none)
+            table << '\n' << distributionSummary(options.histogram, results.distributions());
+        table << Qt::flush;
+    } else {
+        showReady(true);
+        signal = interruptSignal(environment);
+        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()),
+             0);
     }
-    if (plot && error.isEmpty() && !results.measurements().isEmpty()) {
-        if (environment.prepareDrawing)
-            environment.prepareDrawing();
-        plot->write(plotContent(options, results));
-        error = commitError(QStringLiteral("--plot"), *plot);
-    }
+    if (standardOutputFailed())
+        return exitOutputFailed;
+
+    const int status = signal ? exitSignalBase + signal : 0;
+    if (results.points().isEmpty())
+        return status;
+    const QString error = writeOutputs(options, environment, outputs, results);
     if (!error.isEmpty())
-        return fail(err, error, exitBadInput);
-    return end.complete ? 0 : exitInterrupted;
+        return fail(err, error, exitOutputFailed);
+    return status;
 }

@@ -13,12 +13,31 @@
 
 namespace {
 
-// Set by the SIGINT handler, read by the run before every step.
+// Set by the handler of the stopping signals, read by the run before every step.
 std::atomic<bool> interruptRequested{false};
+std::atomic<int> interruptSignal{0};
 
-void requestInterrupt(int)
+void requestInterrupt(int signal)
 {
+    interruptSignal = signal;
     interruptRequested = true;
+}
+
+// Ctrl-C, kill's default and a closed terminal stop the run at the next step and keep what
+// is finished. Each may come twice, as timeout sends its signal to the tool and then to its
+// whole process group. A signal the tool was started with ignored, as nohup ignores SIGHUP
+// and a shell SIGINT for a command in the background, stays ignored.
+void stopOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = requestInterrupt;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction inherited = {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 // The tool's output is its table: debug and info messages of the shared code are dropped.
@@ -33,14 +52,13 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char* argv[])
 {
-    static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+    static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+                  "set from a signal handler");
     qInstallMessageHandler(quietMessages);
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-
-    std::signal(SIGINT, requestInterrupt);
 
     // Only a plot needs the application object; made without the tool's arguments.
     int qtArgc = 1;
@@ -54,5 +72,6 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     return runLabTool(arguments, out, err,
-                      {&interruptRequested, isatty(fileno(stderr)) == 1, prepareDrawing});
+                      {&interruptRequested, &interruptSignal, isatty(fileno(stderr)) == 1,
+                       prepareDrawing, stopOnSignals});
 }

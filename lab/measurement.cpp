@@ -1,11 +1,10 @@
 #include "lab/measurement.h"
 
 #include "gas/pairgrid.h"
-#include "gas/runningfreepath.h"
 #include "gas/timestep.h"
+#include "lab/speciesrecord.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,66 +12,6 @@
 namespace {
 
 constexpr long long stepsPerProgress = 256;
-
-// A disc's path since its last collision.
-struct OpenPath
-{
-    Corner lastCollision;  // its corner then
-    double travelled = 0;  // nm moved since
-    double speed = 0;      // nm/s, changed only by collisions
-    bool sampling = false; // the path began at a collision
-};
-
-// The bookkeeping of one species: discs [offset, offset + count) of the array.
-class SpeciesRecord
-{
-public:
-    SpeciesRecord(int offset, int count, int tracked)
-        : offset(offset), count(count), tracked(tracked), travelled(count), straight(count)
-    {}
-
-    bool holds(int i) const { return i >= offset && i < offset + count; }
-
-    void closePath(int i, OpenPath& path, const Disc& disc)
-    {
-        const double line = distanceFrom(path.lastCollision, disc);
-        if (path.sampling) {
-            travelled.addCompleted(i - offset, path.travelled);
-            straight.addCompleted(i - offset, line);
-        }
-        if (i == tracked)
-            trackedPaths.registerCollision(line);
-        ++collisions;
-    }
-
-    // Closes the books at the end of the run.
-    SpeciesMeasurement result(double forecast, const std::vector<Disc>& discs,
-                              const std::vector<OpenPath>& paths)
-    {
-        for (int i = offset; i < offset + count; ++i) {
-            if (paths[i].sampling) {
-                travelled.addUnfinished(i - offset, paths[i].travelled);
-                straight.addUnfinished(i - offset, distanceFrom(paths[i].lastCollision, discs[i]));
-            }
-        }
-        double trackedMean = std::numeric_limits<double>::quiet_NaN();
-        if (tracked >= 0) {
-            trackedPaths.setCurrentPath(distanceFrom(paths[tracked].lastCollision, discs[tracked]));
-            trackedMean = trackedPaths.mean();
-        }
-        return {forecast, travelled.statistics(), straight.statistics(), collisions, trackedMean};
-    }
-
-private:
-    int offset;
-    int count;
-    int tracked;
-    FreePathTally travelled;
-    FreePathTally straight;
-    long long collisions = 0;
-    // The tracked disc's paths as the demonstration's plot gathers them.
-    RunningFreePath trackedPaths;
-};
 
 } // namespace
 
@@ -101,7 +40,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
     SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
 
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, 1, {}, {}};
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
     const double dt = control.stepSeconds;
     std::optional<DistributionRecorder> recorder;
     if (control.distributions)
@@ -136,10 +75,8 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     if (record)
         record->finish(m.stepsDone, span);
 
-    // A species without discs has no free path to forecast.
     const Forecasts forecasts = computeForecasts(parameters, point.box);
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    m.first = first.result(parameters.countFirst > 0 ? forecasts.first : none, discs, paths);
-    m.second = second.result(parameters.countSecond > 0 ? forecasts.second : none, discs, paths);
+    m.first = first.result(forecasts.first, discs, paths);
+    m.second = second.result(forecasts.second, discs, paths);
     return m;
 }

@@ -9,6 +9,14 @@
 #include <functional>
 #include <vector>
 
+// How the gas is moved: by the demonstration's time step, or from contact to contact by the
+// event-driven engine.
+enum class Method
+{
+    step,
+    exact
+};
+
 // How long and how finely a point is simulated, and from which seed.
 struct RunControl
 {
@@ -46,9 +54,10 @@ struct Measurement
     unsigned int seed;
     long long stepsDone = 0;
     bool complete = false;
-    int seeds = 1; // runs from successive seeds averaged into this one
     SpeciesMeasurement first;
     SpeciesMeasurement second;
+    Method method = Method::step;
+    int seeds = 1; // runs from successive seeds averaged into this one
 };
 
 // Sets the point up as Start does from the control's seed alone (the normal sampler's spare

@@ -1,5 +1,8 @@
 #include "lab/options.h"
 
+#include "lab/labtext.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -215,6 +218,18 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     reader.fail(badValue(option, accepted, text));
             }
+        } else if (name == QLatin1String("method")) {
+            const QString accepted = QStringLiteral("step or exact");
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (text == QLatin1String("step") || text == QLatin1String("exact"))
+                    o.method = text == QLatin1String("exact") ? Method::exact : Method::step;
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
+        } else if (name == QLatin1String("compare")) {
+            o.compare = true;
+            if (hasInline)
+                reader.fail(QStringLiteral("--compare: takes no value"));
         } else if (name == QLatin1String("sweep")) {
             if (reader.value(option, inlineValue, hasInline,
                              QStringLiteral("NAME=FIRST:LAST:STRIDE"), text)) {
@@ -268,6 +283,9 @@ ParsedOptions parseOptions(const QStringList& arguments)
             o.steps = static_cast<long long>(steps);
     }
     const bool running = !o.help && !o.version;
+    if (reader.error.isEmpty() && o.compare && o.method == Method::exact)
+        reader.fail(QStringLiteral("--compare: compares the step with the exact engine; leave out "
+                                   "--method exact"));
     if (reader.error.isEmpty() && running && o.sweeping && o.seeds > 1 &&
         o.sweep.name == QLatin1String(seedName))
         reader.fail(QStringLiteral("--seeds: a sweep over the seed runs its seeds already"));
@@ -275,18 +293,30 @@ ParsedOptions parseOptions(const QStringList& arguments)
         o.sweep.name != QLatin1String(seedName))
         reader.fail(QStringLiteral("--histogram: pools the runs of one gas; sweep only the seed, "
                                    "or give --seeds"));
+    if (reader.error.isEmpty() && running && o.histogram != Histogram::none && o.compare)
+        reader.fail(QStringLiteral("--histogram: draws the runs of one method; leave out "
+                                   "--compare"));
     if (reader.error.isEmpty() && running && !o.plotPath.isEmpty() && !o.sweeping &&
         o.histogram == Histogram::none)
         reader.fail(
             QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
     if (reader.error.isEmpty() && running) {
-        for (const RunSpec& spec : runSpecs(o)) {
-            const QString problem = pointProblem(spec.point);
+        const QVector<RunSpec> specs = runSpecs(o);
+        for (const RunSpec& spec : specs) {
+            const QString problem = pointProblem(spec.point, spec.stepNanoseconds);
             if (!problem.isEmpty()) {
                 reader.fail(runMessage(o, spec, problem));
                 break;
             }
         }
+        const auto densest = std::max_element(specs.begin(), specs.end(),
+                                              [](const RunSpec& a, const RunSpec& b) {
+                                                  return packingFraction(a.point) <
+                                                         packingFraction(b.point);
+                                              });
+        const QString warning = pointWarning(densest->point);
+        if (reader.error.isEmpty() && !warning.isEmpty())
+            parsed.warning = runMessage(o, *densest, warning);
     }
     parsed.error = reader.error;
     return parsed;
@@ -340,10 +370,10 @@ QVector<RunSpec> runSpecs(const LabOptions& o)
 QString sweptMeaning(const Sweep& sweep)
 {
     if (sweep.setting)
-        return QString::fromLatin1(sweep.setting->meaning);
+        return LabText::tr(sweep.setting->meaning);
     if (sweep.name == QLatin1String(seedName))
-        return QStringLiteral("seed");
-    return QStringLiteral("step dt, ns");
+        return LabText::tr("seed");
+    return LabText::tr("step dt, ns");
 }
 
 bool isPictureName(const QString& name)
@@ -354,26 +384,30 @@ bool isPictureName(const QString& name)
 
 QString usageText()
 {
-    QString text = QStringLiteral(
+    QString text = LabText::tr(
         "Usage: mean-free-path-lab [OPTION]...\n"
         "Runs the demonstration's gas without a window and measures the mean free path of\n"
         "every disc of each species beside the kinetic-theory forecast.\n\n"
         "The gas (whole numbers; defaults are the demonstration form's):\n");
     const LabOptions defaults;
     for (const PointSetting& s : pointSettings())
-        text += QStringLiteral("  --%1 N  %2, %3 to %4 (default %5)\n")
+        text += LabText::tr("  --%1 N  %2, %3 to %4 (default %5)\n")
                     .arg(QLatin1String(s.name), -11)
-                    .arg(QLatin1String(s.meaning))
+                    .arg(LabText::tr(s.meaning))
                     .arg(s.minimum)
                     .arg(s.maximum)
                     .arg(settingValue(s, defaults.point));
-    text += QStringLiteral(
+    text += LabText::tr(
                 "\nThe run:\n"
                 "  --steps N        number of steps, 1 to %4 (default %1)\n"
                 "  --time NS        or the simulated time in nanoseconds\n"
                 "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
                 "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
                 "(default %3)\n"
+                "  --method M       step (default), the demonstration's time step, or exact,\n"
+                "                   the event-driven engine over the same simulated time\n"
+                "  --compare        the exact engine beside the step from the same start, with\n"
+                "                   the step's ratio to it\n"
                 "  --sweep NAME=FIRST:LAST:STRIDE\n"
                 "                   one run per value of a setting above, of the seed or of\n"
                 "                   the step dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
@@ -382,33 +416,57 @@ QString usageText()
                 "                   average them; the errors then come from the spread between\n"
                 "                   the seeds (default 1)\n"
                 "  --jobs N         runs at once, each in a process of its own (default: one\n"
-                "                   per core); the output is the same for any N\n\n"
-                "Output (a table on standard output in any case):\n"
-                "  --csv FILE       one row per run as comma-separated values\n"
-                "  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):\n"
-                "                   with --sweep the measured paths and forecasts against the\n"
-                "                   setting, with --histogram the distribution\n"
-                "  --histogram KIND speed, path or energy: --plot draws and --csv writes that\n"
-                "                   distribution of the runs against its theory instead:\n"
-                "                   speed, the speeds at the end against the 2-D Maxwell\n"
-                "                   distribution of the gas's energy shared evenly; path, the\n"
-                "                   distances travelled between collisions against the\n"
-                "                   exponential of their measured mean; energy, each species'\n"
-                "                   mean kinetic energy against time beside the even share\n"
-                "  --version        the version\n"
-                "  --help           this text\n\n"
-                "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
-                "between collisions, and straight, the mean straight line from one collision\n"
-                "point to the next as the demonstration measures it, each over every disc of\n"
-                "the species from its first collision on, with its standard error and its\n"
-                "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
-                "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
-                "the box the discs cover.\n\n"
-                "Ctrl-C stops the run at the next step and writes the runs finished so far.\n"
-                "Bad options end with status 2, an interrupted run with 130.\n")
+                "                   per core); the output is the same for any N\n")
                 .arg(defaults.steps)
                 .arg(defaults.stepNanoseconds)
                 .arg(defaults.seed)
                 .arg(maximumSteps);
+    text += LabText::tr(
+        "\nOutput (a table on standard output in any case):\n"
+        "  --csv FILE       one row per run as comma-separated values; - for standard\n"
+        "                   output, the table then going to standard error\n"
+        "  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):\n"
+        "                   with --sweep the measured paths and forecasts against the\n"
+        "                   setting, with --histogram the distribution\n"
+        "  --histogram KIND speed, path or energy: --plot draws and --csv writes that\n"
+        "                   distribution of the runs against its theory instead:\n"
+        "                   speed, the speeds at the end against the 2-D Maxwell\n"
+        "                   distribution of the gas's energy shared evenly; path, the\n"
+        "                   distances travelled between collisions against the\n"
+        "                   exponential of their measured mean; energy, each species'\n"
+        "                   mean kinetic energy against time beside the even share\n"
+        "  --version        the version\n"
+        "  --help           this text\n");
+    text += LabText::tr(
+        "\nColumns: the forecast of kinetic theory; travelled, the mean distance moved\n"
+        "between collisions, and straight, the mean straight line from one collision\n"
+        "point to the next as the demonstration measures it, each over every disc of\n"
+        "the species from its first collision on, with its standard error and its\n"
+        "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
+        "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
+        "the box the discs cover. The method exact counts each collision at its\n"
+        "instant; the file names the method of each row. Lengths are in nm.\n");
+    text += LabText::tr(
+                "\nGases refused before the run:\n"
+                "  - a step in which a fast disc, at %1 times the root-mean-square speed of its\n"
+                "    species (or of the speed that collisions bring it to by sharing the energy\n"
+                "    evenly), would move further than the box's shorter side less its diameter:\n"
+                "    it would end outside the box;\n"
+                "  - a packing above %2 (hard discs pack at most %3);\n"
+                "  - more than %4 pairs of discs to test for a collision in one step, which\n"
+                "    would make each step, and an interrupt waiting for it, last long.\n"
+                "A packing above close packing runs, with a warning.\n")
+                .arg(fastSpeedInRms)
+                .arg(maximumPacking)
+                .arg(closePacking, 0, 'f', 3)
+                .arg(maximumPairTests, 0, 'f', 0);
+    text += LabText::tr(
+        "\nFiles: a file is replaced only by a complete new one, and the CSV and the plot\n"
+        "are written together or not at all; a device or a FIFO is written into.\n"
+        "SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write\n"
+        "the points finished so far; with none finished, no file is touched. One that\n"
+        "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
+        "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
+        "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n");
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gas/constants.h"
+#include "lab/measurement.h"
 #include "lab/runpoint.h"
 
 #include <QString>
@@ -43,6 +44,8 @@ struct LabOptions
     long long steps = 20000;
     double stepNanoseconds = frameTime / nanometre;
     unsigned int seed = 1;
+    Method method = Method::step;
+    bool compare = false; // the exact engine's run beside the step's, with their ratios
     bool sweeping = false;
     Sweep sweep{{}, nullptr, 0, 0, 1};
     int seeds = 1; // each point is run from seed, seed + 1, ... and averaged
@@ -57,7 +60,8 @@ struct LabOptions
 struct ParsedOptions
 {
     LabOptions options;
-    QString error; // names the option and what it accepts; empty when the line is good
+    QString error;   // names the option and what it accepts; empty when the line is good
+    QString warning; // what is unphysical about the densest gas of a good line; may be empty
 };
 
 // Reads the arguments that follow the program's name.

@@ -91,6 +91,22 @@ QString sweptCell(const LabOptions& o, const Measurement& m)
     return cell(QString::number(sweptValue(o, spec)), sweptWidth);
 }
 
+QString methodName(Method method)
+{
+    return method == Method::exact ? QStringLiteral("exact") : QStringLiteral("step");
+}
+
+// The ratio of two means with the error of independent runs.
+QString ratioText(const PathStatistics& step, const PathStatistics& exact)
+{
+    const double ratio = step.mean / exact.mean;
+    const double error =
+        ratio * std::hypot(step.standardError / step.mean, exact.standardError / exact.mean);
+    if (std::isnan(ratio))
+        return QStringLiteral("-");
+    return QStringLiteral("%1 +- %2").arg(ratio, 0, 'f', 4).arg(error, 0, 'f', 4);
+}
+
 } // namespace
 
 QString reportHeading(const LabOptions& o)
@@ -116,6 +132,16 @@ QString reportHeading(const LabOptions& o)
            LabText::tr("Run: %1 steps of %2 ns%3, seed %4\n")
                .arg(o.steps)
                .arg(valueOrSweep(o, "dt", o.stepNanoseconds), simulated, seeds);
+}
+
+QString methodLine(const LabOptions& o)
+{
+    if (o.compare)
+        return LabText::tr("Method: step, beside the exact event-driven engine from the same "
+                           "start\n");
+    if (o.method == Method::exact)
+        return LabText::tr("Method: exact, event-driven over the same simulated time\n");
+    return LabText::tr("Method: step\n");
 }
 
 QString tableHeader(const LabOptions& o)
@@ -147,6 +173,20 @@ QString tableRows(const LabOptions& o, const Measurement& m)
     return text;
 }
 
+QString comparisonRows(const Measurement& step, const Measurement& exact)
+{
+    const QVector<SpeciesRow> steps = speciesRows(step);
+    const QVector<SpeciesRow> exacts = speciesRows(exact);
+    QString text;
+    for (int i = 0; i < steps.size(); ++i) {
+        text += LabText::tr("%1 step/exact: travelled %2, straight %3\n")
+                    .arg(steps[i].name.rightJustified(8))
+                    .arg(ratioText(steps[i].result.travelled, exacts[i].result.travelled))
+                    .arg(ratioText(steps[i].result.straight, exacts[i].result.straight));
+    }
+    return text;
+}
+
 QByteArray csvText(const QVector<Measurement>& measurements)
 {
     QStringList header{
@@ -161,6 +201,7 @@ QByteArray csvText(const QVector<Measurement>& measurements)
               "straight_se%1_nm", "paths%1", "collisions%1", "tracked%1_nm"})
             header << QString::fromLatin1(column).arg(QLatin1String(suffix));
     }
+    header << QStringLiteral("method");
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const Measurement& m : measurements) {
         const RunParameters& p = m.point.parameters;
@@ -185,6 +226,7 @@ QByteArray csvText(const QVector<Measurement>& measurements)
                    << exact(s.straight.standardError) << QString::number(s.travelled.samples)
                    << QString::number(s.collisions) << exact(s.trackedMean);
         }
+        fields << methodName(m.method);
         text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return text.toUtf8();

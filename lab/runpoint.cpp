@@ -1,6 +1,10 @@
 #include "lab/runpoint.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +26,104 @@ QString diameterProblem(const char* option, int side, int radius, const char* sp
         .arg(QLatin1String(species));
 }
 
+struct Species
+{
+    int count;
+    int radius;
+    int mass;
+    const char* name;
+};
+
+// A box side of one diameter holds the disc but leaves it nowhere to go.
+QString roomProblem(const RunPoint& point, const Species& s)
+{
+    if (std::min(point.box.width, point.box.height) > 2 * s.radius)
+        return {};
+    return QStringLiteral("--width, --height: the box's shorter side, %1 nm, is the diameter of "
+                          "a %2 disc and leaves it no room to move; use a larger box")
+        .arg(2 * s.radius)
+        .arg(QLatin1String(s.name));
+}
+
+std::array<Species, 2> speciesOf(const RunParameters& p)
+{
+    return {Species{p.countFirst, p.radiusFirst, p.massFirst, "red"},
+            Species{p.countSecond, p.radiusSecond, p.massSecond, "blue"}};
+}
+
+// The radius of the largest disc in the box.
+int largestRadius(const RunParameters& p)
+{
+    return std::max(p.countFirst > 0 ? p.radiusFirst : 0, p.countSecond > 0 ? p.radiusSecond : 0);
+}
+
+// A number for a message: at most three significant digits, never above the value.
+QString roundedDown(double v)
+{
+    const int decimals = 2 - int(std::floor(std::log10(v)));
+    const double unit = std::pow(10.0, -decimals);
+    return QString::number(std::floor(v / unit) * unit, 'f', std::max(decimals, 0));
+}
+
+QString packingProblem(const RunPoint& point)
+{
+    const double packing = packingFraction(point);
+    if (packing <= maximumPacking)
+        return {};
+    return QStringLiteral("--count1, --count2, --radius1, --radius2: the discs would cover the "
+                          "box %1 times over (packing %1), but hard discs fit into at most %2 of "
+                          "it; above %3 they lie on one another, several deep, and that is no "
+                          "gas; use fewer or smaller discs, or a larger box")
+        .arg(packing < 1000 ? QString::number(packing, 'g', 3) : QString::number(packing, 'f', 0))
+        .arg(closePacking, 0, 'f', 3)
+        .arg(maximumPacking);
+}
+
+QString searchProblem(const RunPoint& point)
+{
+    const double tests = pairTestsPerStep(point);
+    if (tests <= maximumPairTests)
+        return {};
+    const RunParameters& p = point.parameters;
+    return QStringLiteral("--count1, --count2, --radius1, --radius2: one step would test about "
+                          "%1 pairs of discs for a collision, where at most %2 are run, a fraction "
+                          "of a second's work: every disc is compared with all the discs within "
+                          "reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 "
+                          "nm box at that reach; use closer radii, fewer discs or a larger box")
+        .arg(tests, 0, 'g', 2)
+        .arg(maximumPairTests, 0, 'g', 2)
+        .arg(largestRadius(p))
+        .arg(p.countFirst + p.countSecond)
+        .arg(point.box.width)
+        .arg(point.box.height);
+}
+
+// A disc moving further in one step than the room it has between two walls is mirrored back
+// past the other wall and ends outside the box.
+QString stepProblem(const RunPoint& point, double stepNanoseconds)
+{
+    const std::array<Species, 2> species = speciesOf(point.parameters);
+    for (const Species& s : species) {
+        if (s.count == 0)
+            continue;
+        const double room = std::min(point.box.width, point.box.height) - 2.0 * s.radius;
+        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, &s == &species[0]);
+        if (fast * stepNanoseconds <= room)
+            continue;
+        return QStringLiteral("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
+                              "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
+                              "crosses the %5 nm between the walls (the box's shorter side less "
+                              "its diameter) in %6 ns; use --dt %6 or less, or a larger box")
+            .arg(stepNanoseconds, 0, 'g', 3)
+            .arg(QLatin1String(s.name))
+            .arg(roundedDown(fast))
+            .arg(fastSpeedInRms)
+            .arg(room)
+            .arg(roundedDown(room / fast));
+    }
+    return {};
+}
+
 } // namespace
 
 int settingValue(const PointSetting& setting, RunPoint point)
@@ -32,22 +134,22 @@ int settingValue(const PointSetting& setting, RunPoint point)
 const QVector<PointSetting>& pointSettings()
 {
     static const QVector<PointSetting> settings{
-        {"temperature", "temperature, K", 1, 100000,
+        {"temperature", QT_TRANSLATE_NOOP("LabText", "temperature, K"), 1, 100000,
          [](RunPoint& p) -> int& { return p.parameters.temperature; }},
-        {"mass1", "red molecular mass, amu", 1, 1000,
+        {"mass1", QT_TRANSLATE_NOOP("LabText", "red molecular mass, amu"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.massFirst; }},
-        {"mass2", "blue molecular mass, amu", 1, 1000,
+        {"mass2", QT_TRANSLATE_NOOP("LabText", "blue molecular mass, amu"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.massSecond; }},
-        {"radius1", "red disc radius, nm", 1, 1000,
+        {"radius1", QT_TRANSLATE_NOOP("LabText", "red disc radius, nm"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.radiusFirst; }},
-        {"radius2", "blue disc radius, nm", 1, 1000,
+        {"radius2", QT_TRANSLATE_NOOP("LabText", "blue disc radius, nm"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.radiusSecond; }},
-        {"count1", "number of red discs", 0, maximumCount,
+        {"count1", QT_TRANSLATE_NOOP("LabText", "number of red discs"), 0, maximumCount,
          [](RunPoint& p) -> int& { return p.parameters.countFirst; }},
-        {"count2", "number of blue discs", 0, maximumCount,
+        {"count2", QT_TRANSLATE_NOOP("LabText", "number of blue discs"), 0, maximumCount,
          [](RunPoint& p) -> int& { return p.parameters.countSecond; }},
-        {"width", "box width, nm", 1, maximumSide, [](RunPoint& p) -> int& { return p.box.width; }},
-        {"height", "box height, nm", 1, maximumSide,
+        {"width", QT_TRANSLATE_NOOP("LabText", "box width, nm"), 1, maximumSide, [](RunPoint& p) -> int& { return p.box.width; }},
+        {"height", QT_TRANSLATE_NOOP("LabText", "box height, nm"), 1, maximumSide,
          [](RunPoint& p) -> int& { return p.box.height; }},
     };
     return settings;
@@ -62,28 +164,41 @@ const PointSetting* findPointSetting(const QString& name)
     return found == settings.end() ? nullptr : &*found;
 }
 
-QString pointProblem(const RunPoint& point)
+QString pointProblem(const RunPoint& point, double stepNanoseconds)
 {
     const RunParameters& p = point.parameters;
     if (p.countFirst == 0 && p.countSecond == 0)
         return QStringLiteral("--count1, --count2: both counts are 0; at least one species needs a "
                               "disc (with none there is no forecast)");
-    const struct
-    {
-        int count;
-        int radius;
-        const char* species;
-    } species[] = {{p.countFirst, p.radiusFirst, "red"}, {p.countSecond, p.radiusSecond, "blue"}};
-    for (const auto& s : species) {
+    for (const Species& s : speciesOf(p)) {
         if (s.count == 0)
             continue;
-        QString problem = diameterProblem("width", point.box.width, s.radius, s.species);
+        QString problem = diameterProblem("width", point.box.width, s.radius, s.name);
         if (problem.isEmpty())
-            problem = diameterProblem("height", point.box.height, s.radius, s.species);
+            problem = diameterProblem("height", point.box.height, s.radius, s.name);
+        if (problem.isEmpty())
+            problem = roomProblem(point, s);
         if (!problem.isEmpty())
             return problem;
     }
-    return {};
+    QString problem = packingProblem(point);
+    if (problem.isEmpty())
+        problem = searchProblem(point);
+    if (problem.isEmpty())
+        problem = stepProblem(point, stepNanoseconds);
+    return problem;
+}
+
+QString pointWarning(const RunPoint& point)
+{
+    const double packing = packingFraction(point);
+    if (packing <= closePacking)
+        return {};
+    return QStringLiteral("the discs cover %1 of the box, more than the %2 that hard "
+                          "discs can fill: they overlap from the start and stay tangled, and "
+                          "the kinetic-theory forecast, made for a dilute gas, does not hold")
+        .arg(packing, 0, 'f', 3)
+        .arg(closePacking, 0, 'f', 3);
 }
 
 double packingFraction(const RunPoint& point)
@@ -92,4 +207,30 @@ double packingFraction(const RunPoint& point)
     const double discs = pi * (double(p.countFirst) * p.radiusFirst * p.radiusFirst +
                                double(p.countSecond) * p.radiusSecond * p.radiusSecond);
     return discs / (double(point.box.width) * point.box.height);
+}
+
+double pairTestsPerStep(const RunPoint& point)
+{
+    const RunParameters& p = point.parameters;
+    const double count = double(p.countFirst) + p.countSecond;
+    const double reach = 3.0 * (2 * largestRadius(p) + 1);
+    const double width = point.box.width;
+    const double height = point.box.height;
+    const double searched = std::min(width, reach) * std::min(height, reach) / (width * height);
+    return count * count * searched;
+}
+
+double rmsSpeed(const RunParameters& parameters, bool first)
+{
+    // The sampler draws a speed scale times the root of a chi-square of three degrees.
+    const auto squareSpeed = [&](const Species& s) {
+        return 3 * std::pow(speedScale(parameters.temperature, s.mass), 2);
+    };
+    double energy = 0; // sum of m v^2 over the discs, in amu nm^2/ns^2
+    const std::array<Species, 2> species = speciesOf(parameters);
+    for (const Species& s : species)
+        energy += s.count * s.mass * squareSpeed(s);
+    const Species& s = species[first ? 0 : 1];
+    const double shared = energy / (double(species[0].count + species[1].count) * s.mass);
+    return std::sqrt(std::max(squareSpeed(s), shared));
 }

@@ -25,9 +25,31 @@ const QVector<PointSetting>& pointSettings();
 // The setting of that name, or null.
 const PointSetting* findPointSetting(const QString& name);
 
-// What is wrong with the point as a whole, naming the options involved; empty when nothing is.
-// The settings' own ranges are checked where they are read.
-QString pointProblem(const RunPoint& point);
+// The densest packing of equal hard discs, pi / (2 sqrt 3): hexagonal.
+constexpr double closePacking = 0.9068996821171089;
+// Above this packing a gas is refused: its discs lie on one another, several deep.
+constexpr double maximumPacking = 2;
+// The fastest speed a disc is taken to reach, in root-mean-square speeds of its species.
+constexpr double fastSpeedInRms = 4;
+// The most pairs of discs that one step may test for a collision: a fraction of a second.
+constexpr double maximumPairTests = 5e6;
+
+// What is wrong with the point as a whole when steps of stepNanoseconds are taken, naming the
+// options involved; empty when nothing is. The settings' own ranges are checked where they are
+// read.
+QString pointProblem(const RunPoint& point, double stepNanoseconds);
+
+// What is unphysical about a point that still runs; empty when nothing is.
+QString pointWarning(const RunPoint& point);
 
 // The fraction of the box that the discs cover.
 double packingFraction(const RunPoint& point);
+
+// About how many pairs of discs one step tests for a collision. The search looks for partners
+// within a square of three cells around each disc, a cell a little wider than the largest disc.
+double pairTestsPerStep(const RunPoint& point);
+
+// The root-mean-square speed in nm/ns that a disc of the species (the first when first is set)
+// is taken to reach: that of its draw at the start, or, if higher, the one it tends to once
+// collisions have shared the kinetic energy of the mixture evenly among the discs.
+double rmsSpeed(const RunParameters& parameters, bool first);

@@ -1,6 +1,7 @@
 #include "lab/runqueue.h"
 
 #include "gas/constants.h"
+#include "lab/exactmeasurement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,6 +95,8 @@ std::vector<char> packed(const RunOutcome& o)
 {
     Packer p;
     p.put(o.measurement);
+    p.put(o.compared);
+    p.put(o.exact);
     p.put(o.distributions.first);
     p.put(o.distributions.second);
     p.put(o.distributions.times);
@@ -105,6 +108,8 @@ bool unpack(const std::vector<char>& data, RunOutcome& o)
 {
     Unpacker u(data);
     u.get(o.measurement);
+    u.get(o.compared);
+    u.get(o.exact);
     u.get(o.distributions.first);
     u.get(o.distributions.second);
     u.get(o.distributions.times);
@@ -119,7 +124,12 @@ RunOutcome runHere(const RunSpec& spec, const QueueSettings& settings,
     RunControl control =
         controlFor(spec, settings, settings.distributions ? &o.distributions : nullptr);
     control.progress = progress;
-    o.measurement = measure(spec.point, control);
+    o.measurement = measureBy(settings.method, spec.point, control);
+    if (settings.compare && o.measurement.complete) {
+        control.distributions = nullptr;
+        o.exact = measureExactly(spec.point, control);
+        o.compared = true;
+    }
     return o;
 }
 
@@ -161,7 +171,8 @@ bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child
     if (pid == 0) {
         close(ends[0]);
         const RunOutcome o = runHere(spec, settings, nullptr);
-        _exit(o.measurement.complete && writeAll(ends[1], packed(o)) ? 0 : 1);
+        const bool complete = o.compared ? o.exact.complete : o.measurement.complete;
+        _exit(complete && writeAll(ends[1], packed(o)) ? 0 : 1);
     }
     close(ends[1]);
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -200,8 +211,9 @@ QueueEnd runSerially(const QVector<RunSpec>& specs, const QueueSettings& setting
             if (progress)
                 progress(i, step);
         });
-        if (!o.measurement.complete) {
-            end = QueueEnd{false, i, o.measurement.stepsDone, {}};
+        const Measurement& last = o.compared ? o.exact : o.measurement;
+        if (!last.complete) {
+            end = QueueEnd{false, i, last.stepsDone, {}};
             break;
         }
         finished(i, o);

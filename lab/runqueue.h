@@ -10,10 +10,13 @@
 #include <atomic>
 #include <functional>
 
-// A finished run: its measurement and, when asked for, its distributions.
+// A finished run: its measurement, the exact engine's from the same start when comparing, and
+// when asked for, the distributions of its measurement.
 struct RunOutcome
 {
     Measurement measurement;
+    bool compared = false;
+    Measurement exact;
     Distributions distributions;
 };
 
@@ -21,7 +24,9 @@ struct RunOutcome
 struct QueueSettings
 {
     long long steps;
-    int jobs;           // runs at once; 1 runs them one after the other in this process
+    int jobs; // runs at once; 1 runs them one after the other in this process
+    Method method;
+    bool compare;       // the exact engine after the method's run
     bool distributions; // gather each run's distributions
     const std::atomic<bool>* interrupted = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "plot/plot.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,8 @@ private slots:
     void labelsStartAtZero();
     void viewSettings();
     void fixedSizesHoldInAnyWindowSize();
+    void valueLabelsFitTheirWidestNumber_data();
+    void valueLabelsFitTheirWidestNumber();
     void arrangement();
 
 private:
@@ -130,21 +133,65 @@ void FormTest::fixedSizesHoldInAnyWindowSize()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     int panelWidth = -1;
-    for (const QSize& size : {QSize(958, 700), QSize(1920, 1080), QSize(1200, 1400)}) {
+    int boxHeight = -1;
+    for (const QSize& size : {QSize(1000, 800), QSize(1920, 1080), QSize(1200, 1400)}) {
         dialog->resize(size);
         QTest::qWait(20);
         // 300 wide unless the texts at 17 points need more; then that, in every window.
         QVERIFY(form.widget1->width() >= 300);
         QVERIFY(panelWidth < 0 || form.widget1->width() == panelWidth);
         panelWidth = form.widget1->width();
-        QCOMPARE(form.plot_first->height(), 130);
-        QCOMPARE(form.plot_second->height(), 130);
-        QVERIFY(form.groupBox_5->height() <= 202);
-        QVERIFY(form.groupBox_6->height() <= 202);
+        // Each box as tall as its graph needs, whatever the window's height.
+        QVERIFY(boxHeight < 0 || form.groupBox_5->height() == boxHeight);
+        boxHeight = form.groupBox_5->height();
+        for (Plot* plot : {form.plot_first, form.plot_second}) {
+            QCOMPARE(plot->height(), 130);
+            auto* box = static_cast<QWidget*>(plot->parent());
+            QCOMPARE(box->height(), boxHeight);
+            QVERIFY(box->contentsRect().contains(plot->geometry()));
+        }
         for (QLabel* label : {form.expectancy_first, form.expectancy_second,
                               form.free_path_length_first, form.free_path_length_second})
             QCOMPARE(label->width(), 60);
     }
+}
+
+void FormTest::valueLabelsFitTheirWidestNumber_data()
+{
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<bool>("narrowest");
+
+    QTest::newRow("short numbers keep 60") << 5.0 << "5.55" << true;
+    QTest::newRow("three digits") << 640.5 << "888.88" << false;
+    QTest::newRow("four digits") << 4403.6 << "8888.88" << false;
+    QTest::newRow("five digits") << 12000.0 << "88888.88" << false;
+}
+
+void FormTest::valueLabelsFitTheirWidestNumber()
+{
+    QFETCH(double, largest);
+    QFETCH(QString, widest);
+    QFETCH(bool, narrowest);
+    form.fitValueLabels(largest);
+    dialog->resize(1900, 900);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    const int width = form.expectancy_first->width();
+    for (QLabel* label : {form.expectancy_first, form.expectancy_second,
+                          form.free_path_length_first, form.free_path_length_second}) {
+        QCOMPARE(label->width(), width);
+        QVERIFY(width >= 60);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(widest) <=
+                     label->contentsRect().width(),
+                 qPrintable(QString("%1 in %2").arg(widest).arg(width)));
+        // The width stays whatever the label shows.
+        label->setText(widest.left(1));
+        QTest::qWait(20);
+        QCOMPARE(label->width(), width);
+    }
+    QCOMPARE(width == 60, narrowest);
 }
 
 void FormTest::arrangement()

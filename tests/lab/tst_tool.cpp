@@ -8,6 +8,9 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cmath>
+#include <csignal>
+
 namespace {
 
 struct ToolRun
@@ -23,7 +26,7 @@ ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupt
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const int status = runLabTool(arguments, outStream, errStream, {interrupted, false});
+    const int status = runLabTool(arguments, outStream, errStream, {interrupted, nullptr, false});
     outStream.flush();
     errStream.flush();
     return {status, out, err};
@@ -50,7 +53,10 @@ private slots:
     void sameSeedSameFile();
     void sweepWritesOneRowPerPoint();
     void sweepPlotIsDrawn();
-    void interruptedRunKeepsFinishedRows();
+    void exactMethodGivesTheSameColumns();
+    void exactMethodSweepsAndPlots();
+    void compareGivesTheStepOverTheExact();
+    void interruptedRunWithoutPointLeavesTheFile();
     void badInput_data();
     void badInput();
 
@@ -118,14 +124,92 @@ void ToolTest::sweepPlotIsDrawn()
     QVERIFY2(red > 200 && blue > 200, qPrintable(QStringLiteral("%1 %2").arg(red).arg(blue)));
 }
 
-void ToolTest::interruptedRunKeepsFinishedRows()
+void ToolTest::interruptedRunWithoutPointLeavesTheFile()
 {
     const QString path = folder.filePath("interrupted.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+    file.close();
     const std::atomic<bool> interrupted{true};
     const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
-    QCOMPARE(run.status, exitInterrupted);
-    QVERIFY(run.err.contains(QStringLiteral("interrupted")));
-    QCOMPARE(contents(path).count('\n'), 1);
+    QCOMPARE(run.status, exitSignalBase + SIGINT);
+    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT at step 0 of point 1")));
+    QCOMPARE(contents(path), QByteArray("old\n"));
+}
+
+void ToolTest::exactMethodGivesTheSameColumns()
+{
+    ToolRun runs[2];
+    QList<QByteArray> lines[2];
+    const char* methods[] = {"step", "exact"};
+    for (int i = 0; i < 2; ++i) {
+        const QString path = folder.filePath(QStringLiteral("%1.csv").arg(methods[i]));
+        runs[i] = runTool(quickGas + QStringList{"--method", methods[i], "--csv", path});
+        QCOMPARE(runs[i].status, 0);
+        lines[i] = contents(path).trimmed().split('\n');
+        QCOMPARE(lines[i].size(), 2);
+        QVERIFY(runs[i].out.contains(QStringLiteral("Method: %1").arg(methods[i])));
+    }
+    QCOMPARE(lines[1][0], lines[0][0]);
+    const QList<QByteArray> header = lines[0][0].split(',');
+    const int method = header.indexOf("method");
+    const int travelled = header.indexOf("travelled1_nm");
+    QVERIFY(method >= 0 && travelled >= 0);
+    QCOMPARE(lines[0][1].split(',')[method], QByteArray("step"));
+    QCOMPARE(lines[1][1].split(',')[method], QByteArray("exact"));
+    QVERIFY(lines[0][1].split(',')[travelled] != lines[1][1].split(',')[travelled]);
+    // The same table: its column titles and one line per species.
+    const auto table = [](const QString& out) {
+        const QStringList all = out.split(QLatin1Char('\n'));
+        return all.mid(all.indexOf(QRegularExpression(QStringLiteral("^ species"))));
+    };
+    QCOMPARE(table(runs[1].out).size(), table(runs[0].out).size());
+    QCOMPARE(table(runs[1].out)[0], table(runs[0].out)[0]);
+}
+
+void ToolTest::exactMethodSweepsAndPlots()
+{
+    const QString plotPath = folder.filePath("exact.png");
+    const QString csvPath = folder.filePath("exactsweep.csv");
+    const ToolRun run =
+        runTool(quickGas + QStringList{"--method=exact", "--sweep", "count2=20:60:20", "--plot",
+                                       plotPath, "--csv", csvPath});
+    QCOMPARE(run.status, 0);
+    QVERIFY(!QImage(plotPath).isNull());
+    const QList<QByteArray> lines = contents(csvPath).trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    for (const QByteArray& line : lines.mid(1))
+        QVERIFY(line.endsWith(",exact"));
+}
+
+// The ratio printed for each species is the step's travelled mean over the exact run's, both of
+// which the file holds.
+void ToolTest::compareGivesTheStepOverTheExact()
+{
+    const QString path = folder.filePath("compare.csv");
+    const ToolRun run = runTool(quickGas + QStringList{"--compare", "--csv", path});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = contents(path).trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    const QList<QByteArray> header = lines[0].split(',');
+    const QList<QByteArray> step = lines[1].split(',');
+    const QList<QByteArray> exact = lines[2].split(',');
+    QCOMPARE(step.last(), QByteArray("step"));
+    QCOMPARE(exact.last(), QByteArray("exact"));
+    for (const char* species : {"red", "blue"}) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("%1 step/exact: travelled ([0-9.]+) \\+- ([0-9.]+), "
+                                              "straight ([0-9.]+) \\+- ([0-9.]+)")
+                                   .arg(species))
+                .match(run.out);
+        QVERIFY2(match.hasMatch(), qPrintable(run.out));
+        const int column =
+            header.indexOf(species == QLatin1String("red") ? "travelled1_nm" : "travelled2_nm");
+        const double ratio = step[column].toDouble() / exact[column].toDouble();
+        QVERIFY2(std::abs(match.captured(1).toDouble() - ratio) < 1e-4,
+                 qPrintable(QStringLiteral("%1 against %2").arg(match.captured(1)).arg(ratio)));
+        QVERIFY(match.captured(2).toDouble() > 0);
+    }
 }
 
 // Every case also names an output file, which must not appear.
@@ -158,6 +242,9 @@ void ToolTest::badInput_data()
     QTest::newRow("box narrower than a disc")
         << QStringList{"--height", "5"}
         << "--height: the box side 5 nm is smaller than the diameter 6 nm of a red disc";
+    QTest::newRow("box as narrow as a disc")
+        << QStringList{"--width", "6"}
+        << "--width, --height: the box's shorter side, 6 nm, is the diameter of a red disc";
     QTest::newRow("step 0") << QStringList{"--dt", "0"}
                             << "--dt: expected a number of nanoseconds above 0, got \"0\"";
     QTest::newRow("steps 0") << QStringList{"--steps", "0"}
@@ -173,6 +260,13 @@ void ToolTest::badInput_data()
     QTest::newRow("sweep through an empty box")
         << QStringList{"--count2", "0", "--sweep", "count1=0:100:50"}
         << "--sweep count1=0: --count1, --count2: both counts are 0";
+    QTest::newRow("unknown method")
+        << QStringList{"--method", "fast"} << "--method: expected step or exact, got \"fast\"";
+    QTest::newRow("compare with a value")
+        << QStringList{"--compare=yes"} << "--compare: takes no value";
+    QTest::newRow("compare the exact engine with itself")
+        << QStringList{"--compare", "--method", "exact"}
+        << "--compare: compares the step with the exact engine";
     QTest::newRow("plot without sweep")
         << QStringList{"--plot", "@/plot.png"} << "--plot: a plot needs a series";
     QTest::newRow("histogram over a sweep of the gas")

@@ -1,0 +1,351 @@
+#include "gas/eventdriven.h"
+
+#include "gas/collision.h"
+#include "gas/walls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double never = std::numeric_limits<double>::infinity();
+
+// The side of a cell is chosen for the least cost per collision: the pair tests of a prediction
+// grow with a cell's area, the crossings of a free path fall with its side. With a crossing
+// costing some fifteen pair tests the best side is near the cube root of half the free path
+// over the number density, as measured at the defaults and at a packing of 0.4.
+constexpr double cellCostFactor = 0.5;
+
+// A cell is wider than any two radii by this part of them, far above the round-off of a
+// centre, so that discs in contact always lie in neighbouring cells.
+constexpr double cellMargin = 1e-9;
+
+// A coordinate held inside [0, limit]; a side too short for the disc leaves it at 0.
+double inside(double coordinate, double limit)
+{
+    return std::min(std::max(coordinate, 0.0), std::max(limit, 0.0));
+}
+
+int clampedIndex(double coordinate, double size, int count)
+{
+    const double index = coordinate / size;
+    if (!(index >= 0))
+        return 0;
+    return std::min(static_cast<int>(index), count - 1);
+}
+
+// The time to the next boundary along one axis, from a position in the cell starting at
+// cellStart; never if the motion leaves the grid there or does not move along the axis.
+double delayToBoundary(double position, double velocity, double cellStart, double cellSize,
+                       int cell, int cellCount, int& step)
+{
+    step = 0;
+    if (velocity > 0 && cell < cellCount - 1) {
+        step = 1;
+        return std::max(0.0, (cellStart + cellSize - position) / velocity);
+    }
+    if (velocity < 0 && cell > 0) {
+        step = -1;
+        return std::max(0.0, (position - cellStart) / -velocity);
+    }
+    return never;
+}
+
+// The time until a corner in [0, limit] reaches the side it moves towards; 0 when it is
+// already past that side.
+double delayToWall(double corner, double velocity, double limit)
+{
+    if (velocity > 0)
+        return std::max(0.0, (limit - corner) / velocity);
+    if (velocity < 0)
+        return std::max(0.0, corner / -velocity);
+    return never;
+}
+
+} // namespace
+
+EventDrivenGas::EventDrivenGas(const std::vector<Disc>& discs, const Box& box)
+    : box(box), originals(discs)
+{
+    const int count = int(discs.size());
+    bodies.resize(count);
+    masses.resize(count);
+    for (int i = 0; i < count; ++i) {
+        Disc d = discs[i];
+        reflectAtWalls(d, box);
+        d.x = inside(d.x, box.width - d.width);
+        d.y = inside(d.y, box.height - d.height);
+        bodies[i] = Body{d.x + d.radius, d.y + d.radius, d.vx, d.vy, 0, d.radius};
+        masses[i] = d.mass;
+    }
+    changes.assign(count, 0);
+    lastPartner.assign(count, -1);
+    lastPartnerChanges.assign(count, 0);
+    contacts.assign(count, Contact{never, -1, 0, Kind::none});
+    crossings.assign(count, Crossing{never, 0, 0});
+    setUpGrid();
+
+    leafOffset = 1;
+    while (leafOffset < std::max(count, 1))
+        leafOffset *= 2;
+    queue.assign(2 * leafOffset, QueueNode{never, -1});
+    for (int i = 0; i < count; ++i)
+        predict(i);
+}
+
+void EventDrivenGas::setUpGrid()
+{
+    const int count = int(bodies.size());
+    double largestRadius = 0;
+    double radiusSum = 0;
+    for (const Body& b : bodies) {
+        largestRadius = std::max(largestRadius, b.radius);
+        radiusSum += b.radius;
+    }
+    const double density = count / (double(box.width) * box.height);
+    // The free path of a dilute gas of the discs' mean diameter, 2 radiusSum / count.
+    const double freePath = 1 / (2 * std::sqrt(2.0) * density * 2 * radiusSum / count);
+    const double smallest = 2 * largestRadius * (1 + cellMargin);
+    const double wanted = radiusSum > 0
+                              ? std::max(smallest, std::cbrt(cellCostFactor * freePath / density))
+                              : std::max(box.width, box.height);
+    columns = std::max(1, static_cast<int>(box.width / wanted));
+    rows = std::max(1, static_cast<int>(box.height / wanted));
+    cellWidth = double(box.width) / columns;
+    cellHeight = double(box.height) / rows;
+
+    heads.assign(static_cast<size_t>(columns) * rows, -1);
+    next.assign(count, -1);
+    previous.assign(count, -1);
+    places.assign(count, Place{0, 0});
+    for (int i = 0; i < count; ++i)
+        link(i, clampedIndex(bodies[i].x, cellWidth, columns),
+             clampedIndex(bodies[i].y, cellHeight, rows));
+}
+
+void EventDrivenGas::advanceTo(double time, EventObserver* observer)
+{
+    while (queue[1].time <= time)
+        handleNextEvent(observer);
+    // The discs are not moved: how often the gas is looked at leaves its round-off unchanged.
+    now = std::max(now, time);
+}
+
+Disc EventDrivenGas::disc(int i) const
+{
+    Disc d = originals[i];
+    const Body& b = bodies[i];
+    const double elapsed = now - b.time;
+    d.x = inside(b.x + b.vx * elapsed - b.radius, box.width - d.width);
+    d.y = inside(b.y + b.vy * elapsed - b.radius, box.height - d.height);
+    d.vx = b.vx;
+    d.vy = b.vy;
+    return d;
+}
+
+void EventDrivenGas::handleNextEvent(EventObserver* observer)
+{
+    const int i = queue[1].disc;
+    now = queue[1].time;
+    const Contact& contact = contacts[i];
+    if (crossings[i].time <= contact.time)
+        cross(i);
+    else if (contact.kind != Kind::pair)
+        bounce(i, contact.kind, observer);
+    else if (changes[contact.partner] == contact.partnerChanges)
+        collide(i, contact.partner, observer);
+    else
+        predict(i);
+}
+
+void EventDrivenGas::collide(int p, int q, EventObserver* observer)
+{
+    bringUpToDate(p);
+    bringUpToDate(q);
+    Disc first = disc(p);
+    Disc second = disc(q);
+    ::collide(first, second);
+    bodies[p].vx = first.vx;
+    bodies[p].vy = first.vy;
+    bodies[q].vx = second.vx;
+    bodies[q].vy = second.vy;
+    ++changes[p];
+    ++changes[q];
+    // Receding now in straight lines, the pair cannot meet again before one of them changes.
+    lastPartner[p] = q;
+    lastPartnerChanges[p] = changes[q];
+    lastPartner[q] = p;
+    lastPartnerChanges[q] = changes[p];
+    ++collisionCount;
+    if (observer)
+        observer->collided(p, q, now);
+    predict(p);
+    predict(q);
+}
+
+void EventDrivenGas::bounce(int i, Kind wall, EventObserver* observer)
+{
+    bringUpToDate(i);
+    Body& b = bodies[i];
+    // Exactly on the wall, so that round-off never leaves the disc past it.
+    if (wall == Kind::wallX) {
+        b.x = b.vx > 0 ? box.width - b.radius : b.radius;
+        b.vx = -b.vx;
+    } else {
+        b.y = b.vy > 0 ? box.height - b.radius : b.radius;
+        b.vy = -b.vy;
+    }
+    ++changes[i];
+    lastPartner[i] = -1;
+    ++bounceCount;
+    if (observer)
+        observer->bounced(i, now);
+    predict(i);
+}
+
+void EventDrivenGas::cross(int i)
+{
+    bringUpToDate(i);
+    const Crossing crossing = crossings[i];
+    const int column = places[i].column + crossing.columnStep;
+    const int row = places[i].row + crossing.rowStep;
+    unlink(i);
+    link(i, column, row);
+    // Only the line of cells that has just come within reach is new to the disc.
+    if (crossing.columnStep != 0) {
+        const int reached = column + crossing.columnStep;
+        predictAgainstCells(i, reached, reached, row - 1, row + 1);
+    } else {
+        const int reached = row + crossing.rowStep;
+        predictAgainstCells(i, column - 1, column + 1, reached, reached);
+    }
+    crossings[i] = nextCrossing(i);
+    schedule(i);
+}
+
+void EventDrivenGas::bringUpToDate(int i)
+{
+    Body& b = bodies[i];
+    const double elapsed = now - b.time;
+    b.x = inside(b.x + b.vx * elapsed - b.radius, box.width - 2 * b.radius) + b.radius;
+    b.y = inside(b.y + b.vy * elapsed - b.radius, box.height - 2 * b.radius) + b.radius;
+    b.time = now;
+}
+
+void EventDrivenGas::predict(int i)
+{
+    bringUpToDate(i);
+    contacts[i] = wallContact(i);
+    const Place place = places[i];
+    predictAgainstCells(i, place.column - 1, place.column + 1, place.row - 1, place.row + 1);
+    crossings[i] = nextCrossing(i);
+    schedule(i);
+}
+
+void EventDrivenGas::predictAgainstCells(int i, int firstColumn, int lastColumn, int firstRow,
+                                         int lastRow)
+{
+    Contact best = contacts[i];
+    const Body p = bodies[i];
+    const int excluded = lastPartner[i] >= 0 && changes[lastPartner[i]] == lastPartnerChanges[i]
+                             ? lastPartner[i]
+                             : -1;
+    for (int r = std::max(firstRow, 0); r <= std::min(lastRow, rows - 1); ++r) {
+        for (int c = std::max(firstColumn, 0); c <= std::min(lastColumn, columns - 1); ++c) {
+            for (int k = heads[r * columns + c]; k >= 0; k = next[k]) {
+                if (k == i || k == excluded)
+                    continue;
+                const double time = now + contactDelay(p, bodies[k], now);
+                if (time < best.time)
+                    best = Contact{time, k, changes[k], Kind::pair};
+            }
+        }
+    }
+    contacts[i] = best;
+}
+
+// The delay from now until p, which is up to date, touches q: 0 if they overlap or touch and
+// approach, never if they recede or miss. The root is taken in the form that does
+// not cancel, the product of the two roots over the larger one, so that a grazing or nearly
+// touching pair gets a sound delay.
+double EventDrivenGas::contactDelay(const Body& p, const Body& q, double now)
+{
+    const double elapsed = now - q.time;
+    const double dx = q.x + q.vx * elapsed - p.x;
+    const double dy = q.y + q.vy * elapsed - p.y;
+    const double vx = q.vx - p.vx;
+    const double vy = q.vy - p.vy;
+    const double b = dx * vx + dy * vy;
+    if (b >= 0)
+        return never;
+    const double reach = p.radius + q.radius;
+    const double c = dx * dx + dy * dy - reach * reach;
+    if (c <= 0)
+        return 0;
+    const double a = vx * vx + vy * vy;
+    const double discriminant = b * b - a * c;
+    if (discriminant < 0)
+        return never;
+    return c / (-b + std::sqrt(discriminant));
+}
+
+EventDrivenGas::Contact EventDrivenGas::wallContact(int i) const
+{
+    const Body& b = bodies[i];
+    const double x = now + delayToWall(b.x - b.radius, b.vx, box.width - 2 * b.radius);
+    const double y = now + delayToWall(b.y - b.radius, b.vy, box.height - 2 * b.radius);
+    if (x <= y)
+        return Contact{x, -1, 0, x < never ? Kind::wallX : Kind::none};
+    return Contact{y, -1, 0, Kind::wallY};
+}
+
+EventDrivenGas::Crossing EventDrivenGas::nextCrossing(int i) const
+{
+    const Body& b = bodies[i];
+    const Place place = places[i];
+    int columnStep = 0;
+    int rowStep = 0;
+    const double x = delayToBoundary(b.x, b.vx, place.column * cellWidth, cellWidth, place.column,
+                                     columns, columnStep);
+    const double y =
+        delayToBoundary(b.y, b.vy, place.row * cellHeight, cellHeight, place.row, rows, rowStep);
+    if (x <= y)
+        return Crossing{now + x, columnStep, 0};
+    return Crossing{now + y, 0, rowStep};
+}
+
+void EventDrivenGas::schedule(int i)
+{
+    int node = leafOffset + i;
+    queue[node] = QueueNode{std::min(contacts[i].time, crossings[i].time), i};
+    for (node /= 2; node >= 1; node /= 2) {
+        const QueueNode& left = queue[2 * node];
+        const QueueNode& right = queue[2 * node + 1];
+        const QueueNode& earlier = right.time < left.time ? right : left;
+        if (earlier.time == queue[node].time && earlier.disc == queue[node].disc)
+            break;
+        queue[node] = earlier;
+    }
+}
+
+void EventDrivenGas::link(int i, int column, int row)
+{
+    places[i] = Place{column, row};
+    const int cell = row * columns + column;
+    previous[i] = -1;
+    next[i] = heads[cell];
+    if (next[i] >= 0)
+        previous[next[i]] = i;
+    heads[cell] = i;
+}
+
+void EventDrivenGas::unlink(int i)
+{
+    if (previous[i] >= 0)
+        next[previous[i]] = next[i];
+    else
+        heads[places[i].row * columns + places[i].column] = next[i];
+    if (next[i] >= 0)
+        previous[next[i]] = previous[i];
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "gas/box.h"
+#include "gas/disc.h"
+
+#include <vector>
+
+// Told of every contact as it is resolved. The discs involved are up to date at its time.
+class EventObserver
+{
+public:
+    virtual ~EventObserver() = default;
+    // Discs p and q have just exchanged momentum along their line of centres.
+    virtual void collided(int p, int q, double time) = 0;
+    // The disc has just been turned back by a wall.
+    virtual void bounced(int disc, double time) = 0;
+};
+
+// The hard discs of the time step in the same box, moved from one contact to the next in order
+// of time: the collisions happen in exact contact instead of at the end of a step.
+//
+// Every disc holds its own earliest predicted event (a contact with a neighbour or a wall, or
+// its centre crossing into the next cell of a grid), and a complete binary tree over the discs
+// gives the earliest of all. A disc's position is kept at the time of its own last event and is
+// brought forward only when it is needed. A disc's count of velocity changes tells when a
+// prediction made against it has gone stale.
+//
+// Round-off never moves a pair into the past or leaves it overlapping and approaching: a pair
+// that overlaps and approaches collides at once, one that overlaps and recedes is left to
+// separate, and a disc over a wall and moving out is turned back at once.
+class EventDrivenGas
+{
+public:
+    // Starts at time 0 from the discs as given; a disc that reaches past a wall is mirrored in
+    // first, as the step's wall rule does. Each side of the box must be at least the largest
+    // diameter.
+    EventDrivenGas(const std::vector<Disc>& discs, const Box& box);
+
+    // Resolves every event up to the given time (s) in order of time, telling the observer;
+    // disc() then gives every disc at that time. A time before now changes nothing.
+    void advanceTo(double time, EventObserver* observer = nullptr);
+
+    double time() const { return now; }
+    int size() const { return int(bodies.size()); }
+    // The disc as it is now.
+    Disc disc(int i) const;
+    long long collisions() const { return collisionCount; }
+    long long bounces() const { return bounceCount; }
+
+private:
+    // A disc's motion since its own last event, by its centre.
+    struct Body
+    {
+        double x;
+        double y;
+        double vx;
+        double vy;
+        double time;
+        double radius;
+    };
+    enum class Kind : unsigned char
+    {
+        none,
+        pair,
+        wallX,
+        wallY
+    };
+    // A disc's earliest predicted contact.
+    struct Contact
+    {
+        double time;
+        int partner;
+        unsigned partnerChanges; // the partner's count of velocity changes when it was predicted
+        Kind kind;
+    };
+    // The disc's centre leaving its cell across one side.
+    struct Crossing
+    {
+        double time;
+        int columnStep;
+        int rowStep;
+    };
+    struct Place
+    {
+        int column;
+        int row;
+    };
+    struct QueueNode
+    {
+        double time;
+        int disc;
+    };
+
+    void setUpGrid();
+    void handleNextEvent(EventObserver* observer);
+    void collide(int p, int q, EventObserver* observer);
+    void bounce(int i, Kind wall, EventObserver* observer);
+    void cross(int i);
+
+    void bringUpToDate(int i);
+    void predict(int i);
+    void predictAgainstCells(int i, int firstColumn, int lastColumn, int firstRow, int lastRow);
+    static double contactDelay(const Body& p, const Body& q, double now);
+    Contact wallContact(int i) const;
+    Crossing nextCrossing(int i) const;
+    void schedule(int i);
+
+    void link(int i, int column, int row);
+    void unlink(int i);
+
+    Box box;
+    std::vector<Disc> originals; // the fields that do not change: radius, mass, sizes
+    std::vector<Body> bodies;
+    std::vector<double> masses;
+    std::vector<unsigned> changes; // velocity changes of each disc
+    std::vector<int> lastPartner;  // the partner of its last collision, -1 after a wall
+    std::vector<unsigned> lastPartnerChanges;
+    std::vector<Contact> contacts;
+    std::vector<Crossing> crossings;
+    double now = 0;
+    long long collisionCount = 0;
+    long long bounceCount = 0;
+
+    // The grid of centres over the box, each cell at least as wide as any two radii.
+    int columns = 1;
+    int rows = 1;
+    double cellWidth = 1;
+    double cellHeight = 1;
+    std::vector<int> heads;
+    std::vector<int> next;
+    std::vector<int> previous;
+    std::vector<Place> places; // each disc's cell
+
+    // Leaf i of the tree, at leafOffset + i, holds disc i's next event; each node above holds
+    // the earlier of its two children.
+    int leafOffset = 1;
+    std::vector<QueueNode> queue;
+};

@@ -1,0 +1,118 @@
+#include "lab/exactmeasurement.h"
+
+#include "gas/eventdriven.h"
+#include "lab/speciesrecord.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr long long stepsPerProgress = 256;
+
+// Closes the paths of the discs in each collision. A disc's speed changes only in collisions,
+// so the distance it travelled is its speed times the time since its last one.
+class PathRecorder : public EventObserver
+{
+public:
+    PathRecorder(const EventDrivenGas& gas, const RunParameters& parameters,
+                 DistributionRecorder* distributions)
+        : gas(gas), distributions(distributions), first(0, parameters.countFirst, trackedIndices(parameters).first),
+          second(parameters.countFirst, parameters.countSecond, trackedIndices(parameters).second),
+          paths(gas.size()), openedAt(gas.size(), 0.0)
+    {
+        for (int i = 0; i < gas.size(); ++i)
+            paths[i] = openPath(gas.disc(i), false);
+    }
+
+    void collided(int p, int q, double time) override
+    {
+        closePath(p, time);
+        closePath(q, time);
+    }
+    void bounced(int, double) override {}
+
+    // The species' books with every disc at the gas's time now.
+    void finish(Measurement& m, const Forecasts& forecasts)
+    {
+        std::vector<Disc> discs(gas.size());
+        for (int i = 0; i < gas.size(); ++i) {
+            discs[i] = gas.disc(i);
+            paths[i].travelled = paths[i].speed * (gas.time() - openedAt[i]);
+        }
+        m.first = first.result(forecasts.first, discs, paths);
+        m.second = second.result(forecasts.second, discs, paths);
+    }
+
+private:
+    static OpenPath openPath(const Disc& disc, bool sampling)
+    {
+        return OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), sampling};
+    }
+
+    void closePath(int i, double time)
+    {
+        OpenPath& path = paths[i];
+        path.travelled = path.speed * (time - openedAt[i]);
+        const Disc disc = gas.disc(i);
+        SpeciesRecord& species = first.holds(i) ? first : second;
+        if (distributions && path.sampling)
+            distributions->pathClosed(&species == &first, path.travelled);
+        species.closePath(i, path, disc);
+        path = openPath(disc, true);
+        openedAt[i] = time;
+    }
+
+    const EventDrivenGas& gas;
+    DistributionRecorder* distributions;
+    SpeciesRecord first;
+    SpeciesRecord second;
+    std::vector<OpenPath> paths;
+    std::vector<double> openedAt; // s, the time each path began
+};
+
+} // namespace
+
+Measurement measureExactly(const RunPoint& point, const RunControl& control)
+{
+    const RunParameters& parameters = point.parameters;
+    std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
+    setUpDiscsFromSeedAlone(DiscSpan(discs.data(), int(discs.size())), parameters, point.box,
+                            control.seed);
+    EventDrivenGas gas(discs, point.box);
+    std::optional<DistributionRecorder> distributions;
+    if (control.distributions)
+        distributions.emplace(parameters, control.steps, control.stepSeconds,
+                              *control.distributions);
+    DistributionRecorder* const record = distributions ? &*distributions : nullptr;
+    PathRecorder recorder(gas, parameters, record);
+    // The gas's discs at its time now, for the distributions' samples.
+    const auto discsNow = [&] {
+        for (int i = 0; i < gas.size(); ++i)
+            discs[i] = gas.disc(i);
+        return DiscSpan(discs.data(), int(discs.size()));
+    };
+
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}, Method::exact};
+    for (; m.stepsDone < control.steps; ++m.stepsDone) {
+        if (record && record->samples(m.stepsDone))
+            record->stepDone(m.stepsDone, discsNow());
+        if (control.interrupted && control.interrupted->load())
+            break;
+        if (control.progress && m.stepsDone % stepsPerProgress == 0)
+            control.progress(m.stepsDone);
+        // The step's own times, so that the run ends exactly where the step's would.
+        gas.advanceTo(double(m.stepsDone + 1) * control.stepSeconds, &recorder);
+    }
+    m.complete = m.stepsDone == control.steps;
+    if (record)
+        record->finish(m.stepsDone, discsNow());
+    recorder.finish(m, computeForecasts(parameters, point.box));
+    return m;
+}
+
+Measurement measureBy(Method method, const RunPoint& point, const RunControl& control)
+{
+    return method == Method::exact ? measureExactly(point, control) : measure(point, control);
+}

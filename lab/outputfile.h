@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QTextStream;
+
+// A file the tool writes its results into. A regular file, or a name not taken yet, is replaced
+// as a whole: the content goes into a temporary copy that takes the name only once it is
+// complete. A device node or a FIFO cannot be replaced and is written into directly, and so is
+// the tool's standard output, named "-" or by any name of the file it is.
+class OutputFile
+{
+public:
+    OutputFile(const QString& path, QTextStream& standardOutput);
+
+    bool isStandardOutput() const { return toStandardOutput; }
+
+    // Checks before the run that the file can be written; a device or FIFO is opened here and
+    // kept open, a file to replace is left as it was. Returns what went wrong, naming the file;
+    // empty when nothing did.
+    QString open();
+    // Writes the whole content where it can still be withdrawn, into the temporary copy of a
+    // file to replace; a direct output only keeps it.
+    QString stage(const QByteArray& content);
+    // Makes the staged content final: the copy takes the file's name, or the content is written
+    // into the direct output.
+    QString commit();
+    bool isDirect() const { return toStandardOutput || direct; }
+
+private:
+    QString failure(const QString& cause) const;
+
+    QString path;
+    QTextStream& standardOutput;
+    bool toStandardOutput;
+    std::unique_ptr<QFile> direct;
+    std::unique_ptr<QSaveFile> copy;
+    QByteArray pending;
+};
+
+struct OutputContent
+{
+    OutputFile* file;
+    QByteArray content;
+};
+
+// Writes every content into its file, all or nothing as far as the files allow: each file to
+// replace is staged first, then the direct outputs are written, and only then do the copies
+// take their names. A failure is returned; a failed write leaves every file to replace as it
+// was, while a direct output written before it keeps what it got (and only a failed rename of
+// a later copy could leave an earlier one renamed).
+QString writeTogether(const QVector<OutputContent>& outputs);
+
+// The two names lead to one file: the same file where it exists, or the same name in the same
+// folder where it does not.
+bool sameFile(const QString& first, const QString& second);
+
+// What went wrong with a stream's writes, in words, or empty when nothing did.
+QString streamError(const QTextStream& stream);
