@@ -31,6 +31,21 @@ int binCount(long long samples)
     return std::clamp(int(std::lround(std::sqrt(double(samples)))), 8, 40);
 }
 
+double kolmogorovDistance(std::vector<double> values,
+                          const std::function<double(double)>& expectedBelow)
+{
+    std::sort(values.begin(), values.end());
+    const double n = double(values.size());
+    const double total = expectedBelow(std::numeric_limits<double>::infinity());
+    double distance = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double theory = expectedBelow(values[i]) / total;
+        distance = std::max(
+            {distance, std::abs(double(i + 1) / n - theory), std::abs(double(i) / n - theory)});
+    }
+    return distance;
+}
+
 // Bins [0, reach) in equal widths and an open last bin, with the counts of the values and the
 // numbers the cumulative distribution expects.
 FittedHistogram binned(const std::vector<double>& values, double reach,
@@ -47,6 +62,7 @@ FittedHistogram binned(const std::vector<double>& values, double reach,
     }
     for (double v : values)
         ++h.bins[std::min(n, int(v / width))].count;
+    h.distance = kolmogorovDistance(values, expectedBelow);
     return h;
 }
 

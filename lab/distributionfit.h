@@ -25,6 +25,10 @@ struct FittedHistogram
     long long samples = 0;
     double chiSquare = 0;
     int degreesOfFreedom = 0;
+    // Kolmogorov's distance: the largest gap between the samples' cumulative distribution and
+    // the theory's. Unlike the chi-square it does not grow with the number of samples where
+    // the theory is only close, as the exponential is for the paths of discs of spread speeds.
+    double distance = 0;
     // The theory's probability density at x, per unit of x, for a curve over the bins.
     std::function<double(double)> density;
     double scale = 0; // the theory's parameter: the speed's sigma in nm/s, the mean path in nm

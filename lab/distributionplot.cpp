@@ -45,10 +45,12 @@ bool hasSamples(const FittedHistogram& h)
 
 QString fitText(const FittedHistogram& h)
 {
-    return LabText::tr("chi-square %1 for %2 degrees of freedom (%3 per degree)")
+    return LabText::tr("chi-square %1 for %2 degrees of freedom (%3 per degree), "
+                       "Kolmogorov distance %4")
         .arg(h.chiSquare, 0, 'f', 1)
         .arg(h.degreesOfFreedom)
-        .arg(h.degreesOfFreedom > 0 ? h.chiSquare / h.degreesOfFreedom : std::nan(""), 0, 'f', 2);
+        .arg(h.degreesOfFreedom > 0 ? h.chiSquare / h.degreesOfFreedom : std::nan(""), 0, 'f', 2)
+        .arg(h.distance, 0, 'f', 4);
 }
 
 // The bins as the density of the samples per unit, outlined as steps over a light fill.
@@ -130,14 +132,16 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
                                      .arg(h.samples)
                                      .arg(speed ? LabText::tr("discs") : LabText::tr("paths"));
         const QString theory =
-            speed ? LabText::tr("%1, Maxwell, sigma %2 m/s; chi2/dof %3")
+            speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4")
                         .arg(speciesName(first))
                         .arg(h.scale / unit, 0, 'f', 2)
                         .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
-                  : LabText::tr("%1, exponential, mean %2 nm; chi2/dof %3")
+                        .arg(h.distance, 0, 'f', 3)
+                  : LabText::tr("%1, exponential, measured mean %2 nm; chi2/dof %3, D %4")
                         .arg(speciesName(first))
                         .arg(h.scale, 0, 'f', 2)
-                        .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2);
+                        .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
+                        .arg(h.distance, 0, 'f', 3);
         legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(first), 1.2),
                               fill}
                << LegendEntry{theory, LegendEntry::Sign::line,

@@ -18,7 +18,8 @@ class PathRecorder : public EventObserver
 public:
     PathRecorder(const EventDrivenGas& gas, const RunParameters& parameters,
                  DistributionRecorder* distributions)
-        : gas(gas), distributions(distributions), first(0, parameters.countFirst, trackedIndices(parameters).first),
+        : gas(gas), distributions(distributions),
+          first(0, parameters.countFirst, trackedIndices(parameters).first),
           second(parameters.countFirst, parameters.countSecond, trackedIndices(parameters).second),
           paths(gas.size()), openedAt(gas.size(), 0.0)
     {

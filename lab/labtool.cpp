@@ -215,8 +215,7 @@ QString pointRows(const LabOptions& options, const PointResult& point)
 QString seedSweepMean(const LabOptions& options, const Results& results)
 {
     const QVector<Measurement> measurements = results.measurements();
-    if (!options.sweeping || options.sweep.name != QLatin1String("seed") ||
-        measurements.size() < 2)
+    if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
         return {};
     return tableRows(options, averageOverSeeds(std::vector<Measurement>(measurements.begin(),
                                                                         measurements.end())));
@@ -232,9 +231,8 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
         });
     }
     const QVector<Measurement> measurements = results.measurements();
-    return pictureBytes(options.plotPath, title, [&](QPainter& painter) {
-        drawSweepPlot(painter, options, measurements);
-    });
+    return pictureBytes(options.plotPath, title,
+                        [&](QPainter& painter) { drawSweepPlot(painter, options, measurements); });
 }
 
 // Writes the finished points into the files, all of them or none: the CSV gets every point's
@@ -245,10 +243,10 @@ QString writeOutputs(const LabOptions& options, const LabEnvironment& environmen
 {
     QVector<OutputContent> contents;
     if (outputs.csv)
-        contents.append({outputs.csv.get(),
-                         options.histogram != Histogram::none
-                             ? distributionCsv(options.histogram, results.distributions())
-                             : csvText(results.rows())});
+        contents.append(
+            {outputs.csv.get(), options.histogram != Histogram::none
+                                    ? distributionCsv(options.histogram, results.distributions())
+                                    : csvText(results.rows())});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
@@ -383,8 +381,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     } else {
         showReady(true);
         signal = interruptSignal(environment);
-        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()),
-             0);
+        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
     }
     if (standardOutputFailed())
         return exitOutputFailed;

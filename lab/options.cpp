@@ -309,11 +309,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 break;
             }
         }
-        const auto densest = std::max_element(specs.begin(), specs.end(),
-                                              [](const RunSpec& a, const RunSpec& b) {
-                                                  return packingFraction(a.point) <
-                                                         packingFraction(b.point);
-                                              });
+        const auto densest =
+            std::max_element(specs.begin(), specs.end(), [](const RunSpec& a, const RunSpec& b) {
+                return packingFraction(a.point) < packingFraction(b.point);
+            });
         const QString warning = pointWarning(densest->point);
         if (reader.error.isEmpty() && !warning.isEmpty())
             parsed.warning = runMessage(o, *densest, warning);
@@ -421,22 +420,22 @@ QString usageText()
                 .arg(defaults.stepNanoseconds)
                 .arg(defaults.seed)
                 .arg(maximumSteps);
-    text += LabText::tr(
-        "\nOutput (a table on standard output in any case):\n"
-        "  --csv FILE       one row per run as comma-separated values; - for standard\n"
-        "                   output, the table then going to standard error\n"
-        "  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):\n"
-        "                   with --sweep the measured paths and forecasts against the\n"
-        "                   setting, with --histogram the distribution\n"
-        "  --histogram KIND speed, path or energy: --plot draws and --csv writes that\n"
-        "                   distribution of the runs against its theory instead:\n"
-        "                   speed, the speeds at the end against the 2-D Maxwell\n"
-        "                   distribution of the gas's energy shared evenly; path, the\n"
-        "                   distances travelled between collisions against the\n"
-        "                   exponential of their measured mean; energy, each species'\n"
-        "                   mean kinetic energy against time beside the even share\n"
-        "  --version        the version\n"
-        "  --help           this text\n");
+    text +=
+        LabText::tr("\nOutput (a table on standard output in any case):\n"
+                    "  --csv FILE       one row per run as comma-separated values; - for standard\n"
+                    "                   output, the table then going to standard error\n"
+                    "  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):\n"
+                    "                   with --sweep the measured paths and forecasts against the\n"
+                    "                   setting, with --histogram the distribution\n"
+                    "  --histogram KIND speed, path or energy: --plot draws and --csv writes that\n"
+                    "                   distribution of the runs against its theory instead:\n"
+                    "                   speed, the speeds at the end against the 2-D Maxwell\n"
+                    "                   distribution of the gas's energy shared evenly; path, the\n"
+                    "                   distances travelled between collisions against the\n"
+                    "                   exponential of their measured mean; energy, each species'\n"
+                    "                   mean kinetic energy against time beside the even share\n"
+                    "  --version        the version\n"
+                    "  --help           this text\n");
     text += LabText::tr(
         "\nColumns: the forecast of kinetic theory; travelled, the mean distance moved\n"
         "between collisions, and straight, the mean straight line from one collision\n"

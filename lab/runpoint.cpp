@@ -148,7 +148,8 @@ const QVector<PointSetting>& pointSettings()
          [](RunPoint& p) -> int& { return p.parameters.countFirst; }},
         {"count2", QT_TRANSLATE_NOOP("LabText", "number of blue discs"), 0, maximumCount,
          [](RunPoint& p) -> int& { return p.parameters.countSecond; }},
-        {"width", QT_TRANSLATE_NOOP("LabText", "box width, nm"), 1, maximumSide, [](RunPoint& p) -> int& { return p.box.width; }},
+        {"width", QT_TRANSLATE_NOOP("LabText", "box width, nm"), 1, maximumSide,
+         [](RunPoint& p) -> int& { return p.box.width; }},
         {"height", QT_TRANSLATE_NOOP("LabText", "box height, nm"), 1, maximumSide,
          [](RunPoint& p) -> int& { return p.box.height; }},
     };
