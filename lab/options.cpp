@@ -327,8 +327,10 @@ QVector<double> sweepValues(const Sweep& sweep)
     // Strides of the step are fractions; a last value within rounding of a stride is run.
     const long long count = static_cast<long long>(
         std::floor((sweep.last - sweep.first) / sweep.stride * (1 + 1e-12) + 1e-9));
+    // Each value is the number its twelve significant digits name, as if given on its own:
+    // 0.05 + 0.01 is the 0.06 of --dt 0.06.
     for (long long i = 0; i <= count; ++i)
-        values.append(sweep.first + double(i) * sweep.stride);
+        values.append(QString::number(sweep.first + double(i) * sweep.stride, 'g', 12).toDouble());
     return values;
 }
 

@@ -25,6 +25,8 @@ QByteArray pictureBytes(const QString& fileName, const QString& title,
         svg.setOutputDevice(&buffer);
         svg.setSize(QSize(pictureWidth, pictureHeight));
         svg.setViewBox(QRect(0, 0, pictureWidth, pictureHeight));
+        // A viewer shows it at its size in pixels, 96 to the inch.
+        svg.setResolution(96);
         svg.setTitle(title);
         QPainter painter(&svg);
         draw(painter);
