@@ -127,10 +127,10 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
         drawDensity(painter, frame, h, unit, right, first);
         QColor fill = speciesColour(first);
         fill.setAlpha(50);
-        const QString measured = LabText::tr("%1, measured: %2 %3")
-                                     .arg(speciesName(first))
-                                     .arg(h.samples)
-                                     .arg(speed ? LabText::tr("discs") : LabText::tr("paths"));
+        const QString measured =
+            (speed ? LabText::tr("%1, measured: %2 discs") : LabText::tr("%1, measured: %2 paths"))
+                .arg(speciesName(first))
+                .arg(h.samples);
         const QString theory =
             speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4")
                         .arg(speciesName(first))

@@ -35,7 +35,7 @@ struct Reader
         } else if (next < arguments.size() && !arguments[next].startsWith(QLatin1String("--"))) {
             result = arguments[next++];
         } else {
-            return fail(QStringLiteral("%1: missing value (%2)").arg(option, accepted));
+            return fail(LabText::tr("%1: missing value (%2)").arg(option, accepted));
         }
         return true;
     }
@@ -43,7 +43,7 @@ struct Reader
 
 QString wholeRange(long long minimum, long long maximum)
 {
-    return QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum);
+    return LabText::tr("a whole number from %1 to %2").arg(minimum).arg(maximum);
 }
 
 bool readWhole(const QString& text, long long minimum, long long maximum, long long& result)
@@ -68,7 +68,7 @@ bool readPositive(const QString& text, double& result)
 
 QString badValue(const QString& option, const QString& accepted, const QString& text)
 {
-    return QStringLiteral("%1: expected %2, got \"%3\"").arg(option, accepted, text);
+    return LabText::tr("%1: expected %2, got \"%3\"").arg(option, accepted, text);
 }
 
 // Settings swept that are no setting of the point.
@@ -187,7 +187,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
         } else if (option == QLatin1String("--version")) {
             o.version = true;
         } else if (!option.startsWith(QLatin1String("--"))) {
-            reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(argument));
+            reader.fail(LabText::tr("%1: unknown option (see --help)").arg(argument));
         } else if (const PointSetting* setting = findPointSetting(name)) {
             const QString accepted = wholeRange(setting->minimum, setting->maximum);
             long long v = 0;
@@ -204,7 +204,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 reader.fail(badValue(option, accepted, text));
             stepsGiven = true;
         } else if (name == QLatin1String("time") || name == QLatin1String("dt")) {
-            const QString accepted = QStringLiteral("a number of nanoseconds above 0");
+            const QString accepted = LabText::tr("a number of nanoseconds above 0");
             double& target = name == QLatin1String("time") ? duration : o.stepNanoseconds;
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readPositive(text, target))
@@ -219,7 +219,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
                     reader.fail(badValue(option, accepted, text));
             }
         } else if (name == QLatin1String("method")) {
-            const QString accepted = QStringLiteral("step or exact");
+            const QString accepted = LabText::tr("step or exact");
             if (reader.value(option, inlineValue, hasInline, accepted, text)) {
                 if (text == QLatin1String("step") || text == QLatin1String("exact"))
                     o.method = text == QLatin1String("exact") ? Method::exact : Method::step;
@@ -250,15 +250,15 @@ ParsedOptions parseOptions(const QStringList& arguments)
                     reader.fail(badValue(option, accepted, text));
             }
         } else if (name == QLatin1String("histogram")) {
-            const QString accepted = QStringLiteral("speed, path or energy");
+            const QString accepted = LabText::tr("speed, path or energy");
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readHistogram(text, o.histogram))
                 reader.fail(badValue(option, accepted, text));
         } else if (name == QLatin1String("csv") || name == QLatin1String("plot")) {
             QString& target = name == QLatin1String("csv") ? o.csvPath : o.plotPath;
             const QString accepted = name == QLatin1String("csv")
-                                         ? QStringLiteral("a file name")
-                                         : QStringLiteral("a file name ending in .png or .svg");
+                                         ? LabText::tr("a file name")
+                                         : LabText::tr("a file name ending in .png or .svg");
             if (reader.value(option, inlineValue, hasInline, accepted, text)) {
                 if (text.isEmpty() || (name == QLatin1String("plot") && !isPictureName(text)))
                     reader.fail(badValue(option, accepted, text));
@@ -266,7 +266,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
                     target = text;
             }
         } else {
-            reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(option));
+            reader.fail(LabText::tr("%1: unknown option (see --help)").arg(option));
         }
     }
 
