@@ -42,7 +42,7 @@ double tickStep(double span, int count)
 {
     const double rough = span > 0 ? span / count : 1;
     const double power = std::pow(10, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0}) {
+    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
         if (factor * power >= rough)
             return factor * power;
     }

@@ -29,7 +29,7 @@ struct LegendEntry
 };
 
 // The plotting area of a picture with its axes: a white page, a light grid at the ticks, the
-// ticks at 1, 2 or 5 times a power of ten, about eight to an axis, titled axes, a title above
+// ticks at 1, 2, 2.5 or 5 times a power of ten, about eight to an axis, titled axes, a title above
 // and a legend in a corner. Maps data onto the page.
 class PlotFrame
 {
@@ -52,7 +52,7 @@ private:
     QRectF area;
 };
 
-// A step of 1, 2 or 5 times a power of ten that gives about the number of ticks over the span.
+// A step of 1, 2, 2.5 or 5 times a power of ten that gives about the number of ticks over the span.
 double tickStep(double span, int ticks);
 
 // The first value of a series and the last one, widened by a share of their span.
