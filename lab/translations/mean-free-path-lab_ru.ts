@@ -1,250 +1,251 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>LabText</name>
     <message>
-        <location filename="../distributionplot.cpp" line="22" />
-        <location filename="../report.cpp" line="41" />
-        <location filename="../sweepplot.cpp" line="156" />
+        <location filename="../distributionplot.cpp" line="22"/>
+        <location filename="../report.cpp" line="41"/>
+        <location filename="../sweepplot.cpp" line="156"/>
         <source>red</source>
         <translation>красные</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="22" />
-        <location filename="../report.cpp" line="41" />
-        <location filename="../sweepplot.cpp" line="156" />
+        <location filename="../distributionplot.cpp" line="22"/>
+        <location filename="../report.cpp" line="41"/>
+        <location filename="../sweepplot.cpp" line="156"/>
         <source>blue</source>
         <translation>синие</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="48" />
+        <location filename="../distributionplot.cpp" line="48"/>
         <source>chi-square %1 for %2 degrees of freedom (%3 per degree), Kolmogorov distance %4</source>
         <translation>хи-квадрат %1 при %2 степенях свободы (%3 на степень), расстояние Колмогорова %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="116" />
+        <location filename="../distributionplot.cpp" line="116"/>
         <source>Speeds at the end of %1 steps against the 2-D Maxwell distribution</source>
         <translation>Скорости после %1 шагов и двумерное распределение Максвелла</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="118" />
+        <location filename="../distributionplot.cpp" line="118"/>
         <source>Free paths (distance travelled) against the exponential distribution</source>
         <translation>Свободные пробеги (пройденный путь) и экспоненциальное распределение</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="119" />
+        <location filename="../distributionplot.cpp" line="119"/>
         <source>speed, m/s</source>
         <translation>скорость, м/с</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="119" />
+        <location filename="../distributionplot.cpp" line="119"/>
         <source>free path, nm</source>
         <translation>свободный пробег, нм</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="120" />
+        <location filename="../distributionplot.cpp" line="120"/>
         <source>probability density, s/m</source>
         <translation>плотность вероятности, с/м</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="120" />
+        <location filename="../distributionplot.cpp" line="120"/>
         <source>probability density, 1/nm</source>
         <translation>плотность вероятности, 1/нм</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="59" />
+        <location filename="../report.cpp" line="59"/>
         <source>paths</source>
         <translation>пробеги</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="131" />
+        <location filename="../distributionplot.cpp" line="131"/>
         <source>%1, measured: %2 discs</source>
         <translation>%1, измерено дисков: %2</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="131" />
+        <location filename="../distributionplot.cpp" line="131"/>
         <source>%1, measured: %2 paths</source>
         <translation>%1, измерено пробегов: %2</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="135" />
+        <location filename="../distributionplot.cpp" line="135"/>
         <source>%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4</source>
         <translation>%1, двумерный Максвелл, сигма %2 м/с; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="140" />
+        <location filename="../distributionplot.cpp" line="140"/>
         <source>%1, exponential, measured mean %2 nm; chi2/dof %3, D %4</source>
         <translation>%1, экспонента, измеренное среднее %2 нм; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="177" />
+        <location filename="../distributionplot.cpp" line="177"/>
         <source>Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu</source>
         <translation>Средняя кинетическая энергия диска во времени, m1 %1 а.е.м., m2 %2 а.е.м.</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="180" />
+        <location filename="../distributionplot.cpp" line="180"/>
         <source>simulated time, ns</source>
         <translation>модельное время, нс</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="180" />
+        <location filename="../distributionplot.cpp" line="180"/>
         <source>mean kinetic energy, yJ</source>
         <translation>средняя кинетическая энергия, иДж</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="191" />
+        <location filename="../distributionplot.cpp" line="191"/>
         <source>%1, measured; last quarter %2 of the even share</source>
         <translation>%1, измерено; в последней четверти %2 равной доли</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="197" />
+        <location filename="../distributionplot.cpp" line="197"/>
         <source>equipartition: the mean energy per disc, %1 yJ</source>
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="259" />
+        <location filename="../distributionplot.cpp" line="259"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
 </translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="272" />
+        <location filename="../distributionplot.cpp" line="272"/>
         <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
 </source>
         <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
 </translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="278" />
+        <location filename="../distributionplot.cpp" line="278"/>
         <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
 </source>
         <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="72" />
+        <location filename="../labtool.cpp" line="72"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="265" />
+        <location filename="../labtool.cpp" line="265"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="266" />
+        <location filename="../labtool.cpp" line="266"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="267" />
+        <location filename="../labtool.cpp" line="267"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="275" />
+        <location filename="../labtool.cpp" line="275"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="279" />
+        <location filename="../labtool.cpp" line="279"/>
         <source>at step %1 of run %2 of %3</source>
         <translation>на шаге %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="280" />
+        <location filename="../labtool.cpp" line="280"/>
         <source>at step %1 of point %2 of %3</source>
         <translation>на шаге %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="281" />
+        <location filename="../labtool.cpp" line="281"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="290" />
+        <location filename="../labtool.cpp" line="290"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="291" />
+        <location filename="../labtool.cpp" line="291"/>
         <source>run %1/%2, step %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, шаг %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="307" />
-        <source>Try '%1 --help'.</source>
+        <location filename="../labtool.cpp" line="307"/>
+        <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="321" />
+        <location filename="../labtool.cpp" line="321"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="38" />
+        <location filename="../options.cpp" line="38"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="46" />
+        <location filename="../options.cpp" line="46"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="71" />
-        <source>%1: expected %2, got "%3"</source>
+        <location filename="../options.cpp" line="71"/>
+        <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="190" />
-        <location filename="../options.cpp" line="269" />
+        <location filename="../options.cpp" line="190"/>
+        <location filename="../options.cpp" line="269"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="207" />
+        <location filename="../options.cpp" line="207"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="222" />
+        <location filename="../options.cpp" line="222"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="253" />
+        <location filename="../options.cpp" line="253"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="260" />
+        <location filename="../options.cpp" line="260"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="261" />
+        <location filename="../options.cpp" line="261"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="376" />
+        <location filename="../options.cpp" line="376"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="377" />
+        <location filename="../options.cpp" line="377"/>
         <source>step dt, ns</source>
         <translation>шаг dt, нс</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="388" />
+        <location filename="../options.cpp" line="388"/>
         <source>Usage: mean-free-path-lab [OPTION]...
-Runs the demonstration's gas without a window and measures the mean free path of
+Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
 
-The gas (whole numbers; defaults are the demonstration form's):
+The gas (whole numbers; defaults are the demonstration form&apos;s):
 </source>
         <translation>Использование: mean-free-path-lab [ПАРАМЕТР]...
 Моделирует газ демонстрации без окна и измеряет длину свободного пробега
@@ -254,24 +255,24 @@ The gas (whole numbers; defaults are the demonstration form's):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="395" />
+        <location filename="../options.cpp" line="395"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="401" />
+        <location filename="../options.cpp" line="401"/>
         <source>
 The run:
   --steps N        number of steps, 1 to %4 (default %1)
   --time NS        or the simulated time in nanoseconds
   --dt NS          simulated time of one step (default %2, the 17 ms frame)
-  --seed N         seed of the set-up's random draws, 0 to 4294967295 (default %3)
-  --method M       step (default), the demonstration's time step, or exact,
+  --seed N         seed of the set-up&apos;s random draws, 0 to 4294967295 (default %3)
+  --method M       step (default), the demonstration&apos;s time step, or exact,
                    the event-driven engine over the same simulated time
   --compare        the exact engine beside the step from the same start, with
-                   the step's ratio to it
+                   the step&apos;s ratio to it
   --sweep NAME=FIRST:LAST:STRIDE
                    one run per value of a setting above, of the seed or of
                    the step dt, e.g. count1=100:500:50, seed=1:20:1 or
@@ -305,20 +306,20 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="426" />
+        <location filename="../options.cpp" line="426"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
                    output, the table then going to standard error
-  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):
+  --plot FILE      a picture, PNG or SVG by the name&apos;s ending (.png, .svg):
                    with --sweep the measured paths and forecasts against the
                    setting, with --histogram the distribution
   --histogram KIND speed, path or energy: --plot draws and --csv writes that
                    distribution of the runs against its theory instead:
                    speed, the speeds at the end against the 2-D Maxwell
-                   distribution of the gas's energy shared evenly; path, the
+                   distribution of the gas&apos;s energy shared evenly; path, the
                    distances travelled between collisions against the
-                   exponential of their measured mean; energy, each species'
+                   exponential of their measured mean; energy, each species&apos;
                    mean kinetic energy against time beside the even share
   --version        the version
   --help           this text
@@ -343,14 +344,14 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="441" />
+        <location filename="../options.cpp" line="441"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions, and straight, the mean straight line from one collision
 point to the next as the demonstration measures it, each over every disc of
 the species from its first collision on, with its standard error and its
 ratio to the forecast; paths completed; collisions; tracked, the tracked
-disc's mean as the demonstration's graph gathers it; packing, the fraction of
+disc&apos;s mean as the demonstration&apos;s graph gathers it; packing, the fraction of
 the box the discs cover. The method exact counts each collision at its
 instant; the file names the method of each row. Lengths are in nm.
 </source>
@@ -366,12 +367,12 @@ instant; the file names the method of each row. Lengths are in nm.
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="450" />
+        <location filename="../options.cpp" line="450"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
     species (or of the speed that collisions bring it to by sharing the energy
-    evenly), would move further than the box's shorter side less its diameter:
+    evenly), would move further than the box&apos;s shorter side less its diameter:
     it would end outside the box;
   - a packing above %2 (hard discs pack at most %3);
   - more than %4 pairs of discs to test for a collision in one step, which
@@ -391,7 +392,7 @@ A packing above close packing runs, with a warning.
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="464" />
+        <location filename="../options.cpp" line="464"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into.
@@ -399,7 +400,7 @@ SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write
 the points finished so far; with none finished, no file is touched. One that
 the tool starts with ignored (SIGHUP under nohup) stays ignored.
 Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas
-refused, 128 + the signal's number when interrupted (130 for Ctrl-C).
+refused, 128 + the signal&apos;s number when interrupted (130 for Ctrl-C).
 </source>
         <translation>
 Файлы: файл заменяется только полным новым, а CSV и рисунок записываются
@@ -413,186 +414,186 @@ Ctrl-C).
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="54" />
+        <location filename="../report.cpp" line="54"/>
         <source>nm</source>
         <translation>нм</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="55" />
+        <location filename="../report.cpp" line="55"/>
         <source>species</source>
         <translation>вид</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="55" />
+        <location filename="../report.cpp" line="55"/>
         <source>forecast</source>
         <translation>прогноз</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="56" />
+        <location filename="../report.cpp" line="56"/>
         <source>travelled</source>
         <translation>пройдено</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="56" />
-        <location filename="../report.cpp" line="58" />
+        <location filename="../report.cpp" line="56"/>
+        <location filename="../report.cpp" line="58"/>
         <source>se</source>
         <translation>ош.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="57" />
-        <location filename="../report.cpp" line="58" />
+        <location filename="../report.cpp" line="57"/>
+        <location filename="../report.cpp" line="58"/>
         <source>ratio</source>
         <translation>отн.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="57" />
+        <location filename="../report.cpp" line="57"/>
         <source>straight</source>
         <translation>прямая</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="59" />
+        <location filename="../report.cpp" line="59"/>
         <source>collisions</source>
         <translation>столкнов.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="60" />
+        <location filename="../report.cpp" line="60"/>
         <source>tracked</source>
         <translation>отслеж.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="60" />
+        <location filename="../report.cpp" line="60"/>
         <source>packing</source>
         <translation>заполн.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="78" />
+        <location filename="../report.cpp" line="78"/>
         <source>%1 to %2 by %3 (swept)</source>
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="89" />
+        <location filename="../report.cpp" line="89"/>
         <source>mean</source>
         <translation>среднее</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="117" />
+        <location filename="../report.cpp" line="117"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="121" />
+        <location filename="../report.cpp" line="121"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="122" />
+        <location filename="../report.cpp" line="122"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="132" />
+        <location filename="../report.cpp" line="132"/>
         <source>Run: %1 steps of %2 ns%3, seed %4
 </source>
         <translation>Прогон: %1 шагов по %2 нс%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="140" />
+        <location filename="../report.cpp" line="140"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="143" />
+        <location filename="../report.cpp" line="143"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="144" />
+        <location filename="../report.cpp" line="144"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="182" />
+        <location filename="../report.cpp" line="182"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="137" />
+        <location filename="../runpoint.cpp" line="137"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="139" />
+        <location filename="../runpoint.cpp" line="139"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="141" />
+        <location filename="../runpoint.cpp" line="141"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="143" />
+        <location filename="../runpoint.cpp" line="143"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="145" />
+        <location filename="../runpoint.cpp" line="145"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="147" />
+        <location filename="../runpoint.cpp" line="147"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="149" />
+        <location filename="../runpoint.cpp" line="149"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="151" />
+        <location filename="../runpoint.cpp" line="151"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="153" />
+        <location filename="../runpoint.cpp" line="153"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="138" />
+        <location filename="../sweepplot.cpp" line="138"/>
         <source>Mean free path against %1, %2 steps of %3 ns</source>
         <translation>Длина свободного пробега от %1, %2 шагов по %3 нс</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="142" />
+        <location filename="../sweepplot.cpp" line="142"/>
         <source>mean free path, nm</source>
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="157" />
+        <location filename="../sweepplot.cpp" line="157"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="159" />
+        <location filename="../sweepplot.cpp" line="159"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="161" />
+        <location filename="../sweepplot.cpp" line="161"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
     </message>
