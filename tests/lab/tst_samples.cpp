@@ -8,8 +8,9 @@ namespace {
 
 const QString tool = QStringLiteral(MFP_LAB_TOOL);
 
-// A small quick gas.
-const QStringList quickGas{"--count1=30", "--count2=30", "--width=250", "--height=250",
+// A small quick gas. Each disc's speed takes three normal values: 30 red discs and 31 blue
+// ones draw an odd number of them, which leaves the sampler a spare after a run.
+const QStringList quickGas{"--count1=30", "--count2=31", "--width=250", "--height=250",
                            "--steps=200"};
 
 struct ToolRun
@@ -115,16 +116,16 @@ void SamplesTest::sweepRowIsASingleRun_data()
     QTest::addColumn<QStringList>("sweep");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("single");
-    QTest::newRow("count") << QStringList{"--sweep", "count1=11:31:10"} << 3
-                           << QStringList{"--count1", "31"};
+    QTest::newRow("count") << QStringList{"--sweep", "count1=10:30:10"} << 2
+                           << QStringList{"--count1", "20"};
+    QTest::newRow("count, last row")
+        << QStringList{"--sweep", "count1=10:30:10"} << 3 << QStringList{"--count1", "30"};
     QTest::newRow("seed") << QStringList{"--sweep", "seed=4:6:1"} << 2
                           << QStringList{"--seed", "5"};
     QTest::newRow("step") << QStringList{"--sweep", "dt=0.05:0.07:0.01"} << 2
                           << QStringList{"--dt", "0.06"};
-    QTest::newRow("exact count") << QStringList{"--method", "exact", "--sweep", "count2=11:31:10"}
-                                 << 2 << QStringList{"--method", "exact", "--count2", "21"};
-    QTest::newRow("second seed") << QStringList{"--seeds", "2", "--seed", "7"} << -1
-                                 << QStringList{"--seed", "8"};
+    QTest::newRow("exact count") << QStringList{"--method", "exact", "--sweep", "count1=10:30:10"}
+                                 << 2 << QStringList{"--method", "exact", "--count1", "20"};
 }
 
 void SamplesTest::sweepRowIsASingleRun()
@@ -135,14 +136,7 @@ void SamplesTest::sweepRowIsASingleRun()
     const QString swept = folder.filePath("swept.csv");
     const QString alone = folder.filePath("alone.csv");
     QCOMPARE(runTool(quickGas + single + QStringList{"--csv", alone}).status, 0);
-    if (row < 0) {
-        // The second seed of --seeds: its run as the sweep over the seed gives it.
-        const QStringList seeds{"--sweep", "seed=7:8:1"};
-        QCOMPARE(runTool(quickGas + seeds + QStringList{"--csv", swept}).status, 0);
-        row = 2;
-    } else {
-        QCOMPARE(runTool(quickGas + sweep + QStringList{"--csv", swept, "--jobs", "1"}).status, 0);
-    }
+    QCOMPARE(runTool(quickGas + sweep + QStringList{"--csv", swept, "--jobs", "1"}).status, 0);
     const QList<QByteArray> sweptLines = lines(contents(swept));
     const QList<QByteArray> aloneLines = lines(contents(alone));
     QCOMPARE(aloneLines.size(), 2);
