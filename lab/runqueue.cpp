@@ -42,6 +42,8 @@ public:
     void put(const std::vector<double>& values)
     {
         put(values.size());
+        if (values.empty())
+            return;
         const char* bytes = reinterpret_cast<const char*>(values.data());
         data.insert(data.end(), bytes, bytes + values.size() * sizeof(double));
     }
@@ -81,7 +83,7 @@ private:
     void take(void* into, std::size_t size)
     {
         ok = ok && size <= data.size() - at;
-        if (ok)
+        if (ok && size > 0)
             std::memcpy(into, data.data() + at, size);
         at += ok ? size : 0;
     }

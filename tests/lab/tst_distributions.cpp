@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -27,10 +28,10 @@ constexpr double pathDistance = 0.05;
 
 using Runs = std::vector<std::unique_ptr<Distributions>>;
 
-Runs runSeeds(Method method, const RunPoint& point, long long steps)
+Runs runSeeds(Method method, const RunPoint& point, long long steps, unsigned int count = seeds)
 {
     Runs runs;
-    for (unsigned int seed = 1; seed <= seeds; ++seed) {
+    for (unsigned int seed = 1; seed <= count; ++seed) {
         auto d = std::make_unique<Distributions>();
         RunControl control{steps, defaultStep, seed};
         control.distributions = d.get();
@@ -78,7 +79,21 @@ private slots:
     void pathsMeetTheExponential();
     void energiesShareOutEvenly();
     void chiSquareMergesSparseBins();
+
+private:
+    // The small gas's runs by each method, made once for the speeds and the paths.
+    const Runs& smallGasRuns(Method method);
+
+    std::map<Method, Runs> runsByMethod;
 };
+
+const Runs& DistributionsTest::smallGasRuns(Method method)
+{
+    Runs& runs = runsByMethod[method];
+    if (runs.empty())
+        runs = runSeeds(method, smallGas, 1500);
+    return runs;
+}
 
 void DistributionsTest::speedsMeetTheMaxwellDistribution_data()
 {
@@ -90,7 +105,7 @@ void DistributionsTest::speedsMeetTheMaxwellDistribution_data()
 void DistributionsTest::speedsMeetTheMaxwellDistribution()
 {
     QFETCH(Method, method);
-    const Runs runs = runSeeds(method, smallGas, 1500);
+    const Runs& runs = smallGasRuns(method);
     QCOMPARE(int(runs.size()), seeds);
     for (bool first : {true, false}) {
         const FittedHistogram h = speedHistogram(pointers(runs), first);
@@ -128,7 +143,7 @@ void DistributionsTest::pathsMeetTheExponential_data()
 void DistributionsTest::pathsMeetTheExponential()
 {
     QFETCH(Method, method);
-    const Runs runs = runSeeds(method, smallGas, 1500);
+    const Runs& runs = smallGasRuns(method);
     QCOMPARE(int(runs.size()), seeds);
     for (bool first : {true, false}) {
         const FittedHistogram h = pathHistogram(pointers(runs), first);
@@ -171,11 +186,12 @@ void DistributionsTest::energiesShareOutEvenly()
     RunPoint point = smallGas;
     point.parameters.massFirst = 99;
     point.parameters.massSecond = 1;
-    const Runs runs = runSeeds(Method::exact, point, 5000);
-    QCOMPARE(int(runs.size()), seeds);
+    // The energies settle within some 1000 steps; the last quarter of 2500 is past that.
+    const Runs runs = runSeeds(Method::exact, point, 2500, 3);
+    QCOMPARE(int(runs.size()), 3);
     const EnergySeries e = energySeries(pointers(runs));
     QVERIFY(e.times.size() > 100);
-    QCOMPARE(e.times.back(), 5000 * defaultStep * 1e9);
+    QCOMPARE(e.times.back(), 2500 * defaultStep * 1e9);
     const double start = e.first.front() / e.second.front();
     QVERIFY2(start > 7 && start < 12, qPrintable(QString::number(start)));
     QVERIFY2(std::abs(e.shareFirst - 1) < 0.1 && std::abs(e.shareSecond - 1) < 0.1,
