@@ -1,32 +1,33 @@
 #include "demonstration/demonstration.h"
 #include "gas/constants.h"
 #include "paintcounter.h"
+#include "plot/plot.h"
 #include "plot/viewport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
-void useViewport(const benchmark::State& state)
-{
-    setViewportKind(state.range(0) == 0 ? ViewportKind::Raster : ViewportKind::OpenGL);
-}
-
-// Shows the dialog at its own size, or with argument 1 set over the whole screen as a window
+// Shows the dialog at its own size, or with fullscreen set over the whole screen as a window
 // manager shows it full screen, and counts its view's paints. Returns the view, or null when the
 // dialog was never exposed.
-QGraphicsView* showCountingPaints(Demonstration& dialog, PaintCounter& counter,
+QGraphicsView* showCountingPaints(Demonstration& dialog, PaintCounter& counter, bool fullscreen,
                                   benchmark::State& state)
 {
-    if (state.range(1) == 1) {
+    if (fullscreen) {
         dialog.showNormal();
         dialog.setGeometry(QGuiApplication::primaryScreen()->geometry());
     }
@@ -39,18 +40,53 @@ QGraphicsView* showCountingPaints(Demonstration& dialog, PaintCounter& counter,
     return view;
 }
 
+// Gas 0 is the form's defaults; gas 1 the most discs at the largest radius, 500 + 500 of 10 nm.
+void chooseGas(Demonstration& dialog, int gas)
+{
+    if (gas == 0)
+        return;
+    for (const char* name : {"num_particles_type_1", "num_particles_type_2"})
+        dialog.findChild<QSpinBox*>(name)->setValue(500);
+    for (const char* name : {"radius_type_1", "radius_type_2"})
+        dialog.findChild<QSpinBox*>(name)->setValue(10);
+}
+
+// The points of the red graph's curve, one for every step of the run.
+int curvePoints(const Demonstration& dialog)
+{
+    const QGraphicsScene* scene =
+        dialog.findChild<Plot*>("plot_first")->findChild<QGraphicsView*>()->scene();
+    int points = 0;
+    for (const QGraphicsItem* item : scene->items()) {
+        if (const auto* curve = qgraphicsitem_cast<const QGraphicsPathItem*>(item))
+            points = std::max(points, curve->path().elementCount());
+    }
+    return points;
+}
+
+void countRun(benchmark::State& state, const Demonstration& dialog, const QGraphicsView& view)
+{
+    state.counters["discs"] = dialog.runParticleCount();
+    state.counters["substeps"] = dialog.runSchedule().subStepsPerFrame();
+    state.counters["clock_rate"] = dialog.runSchedule().clockRate();
+    state.counters["view_pixels"] = view.width() * view.height();
+}
+
 } // namespace
 
-// One frame of the running demonstration: the step and the repaint of the box's view, through
-// the event loop as the timer drives it. Argument 0 is the raster viewport, 1 OpenGL.
+// One frame of the running demonstration: the frame's sub-steps and the repaint of the box's
+// view, through the event loop as the timer drives it. Arguments: the viewport, 0 raster and
+// 1 OpenGL; 0 the dialog at its own size, 1 over the whole screen; the gas, as chooseGas
+// numbers them.
 static void frame(benchmark::State& state)
 {
-    useViewport(state);
+    setViewportKind(state.range(0) == 0 ? ViewportKind::Raster : ViewportKind::OpenGL);
     Demonstration dialog(nullptr);
     PaintCounter counter;
-    QGraphicsView* view = showCountingPaints(dialog, counter, state);
+    QGraphicsView* view = showCountingPaints(dialog, counter, state.range(1) == 1, state);
     if (!view)
         return;
+    chooseGas(dialog, int(state.range(2)));
     dialog.findChild<QPushButton*>("btn_start")->click();
     dialog.findChild<QPushButton*>("btn_stop")->click();
     view->viewport()->update();
@@ -60,45 +96,42 @@ static void frame(benchmark::State& state)
         dialog.advanceBy(frameTime);
         waitForPaint(counter);
     }
-    state.counters["discs"] = dialog.runParticleCount();
-    state.counters["view_pixels"] = view->width() * view->height();
+    countRun(state, dialog, *view);
 }
 BENCHMARK(frame)
-    ->ArgNames({"opengl", "fullscreen"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"opengl", "fullscreen", "gas"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The frames the running demonstration shows in a second of its own timer, against the timer's
-// rate of one frame in 17 ms.
+// The dialog as a lecturer runs it: over the whole screen on the raster viewport, stepped by its
+// own timer for ten seconds of wall time. The steps a second are counted from the red graph,
+// which gains one point a step, the frames from the view's paints; the timer's 17 ms allow
+// 58.8. Argument: the gas, as chooseGas numbers them.
 static void timerRate(benchmark::State& state)
 {
-    useViewport(state);
+    setViewportKind(ViewportKind::Raster);
     Demonstration dialog(nullptr);
     PaintCounter counter;
-    QGraphicsView* view = showCountingPaints(dialog, counter, state);
+    QGraphicsView* view = showCountingPaints(dialog, counter, true, state);
     if (!view)
         return;
-    dialog.findChild<QPushButton*>("btn_start")->click();
-    QTest::qWait(500);
-
-    double frames = 0;
-    double seconds = 0;
+    chooseGas(dialog, int(state.range(0)));
     for (auto _ : state) {
-        const int before = counter.paints;
         QElapsedTimer clock;
+        dialog.findChild<QPushButton*>("btn_start")->click();
+        const int paintsBefore = counter.paints;
         clock.start();
-        QTest::qWait(2000);
-        frames += counter.paints - before;
-        seconds += clock.nsecsElapsed() / 1e9;
+        QTest::qWait(10000);
+        dialog.findChild<QPushButton*>("btn_stop")->click();
+        const double seconds = clock.elapsed() / 1e3;
+        state.counters["steps_per_second"] = (curvePoints(dialog) - 1) / seconds;
+        state.counters["frames_per_second"] = (counter.paints - paintsBefore) / seconds;
+        state.counters["of_timer"] =
+            state.counters["steps_per_second"] / (1000.0 / frameMilliseconds);
     }
-    state.counters["frames_per_second"] = frames / seconds;
-    state.counters["of_timer"] = frames / seconds / (1000.0 / frameMilliseconds);
+    countRun(state, dialog, *view);
 }
-BENCHMARK(timerRate)
-    ->ArgNames({"opengl", "fullscreen"})
-    ->Args({0, 1})
-    ->Iterations(2)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(timerRate)->ArgNames({"gas"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

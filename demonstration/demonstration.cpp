@@ -34,8 +34,12 @@ constexpr QSize largestClassroomScreen(3840, 2160);
 
 // The largest number a forecast or value label can show. A forecast is largest for the sparsest
 // gas the form allows, with the masses at their two ends, in the largest box: that of the
-// largest screen. A value blends the forecast with the mean of free paths, each a straight line
-// inside the box and so no longer than its diagonal, and adds a jitter of up to 1.
+// largest screen. A value blends the forecast with the mean of the tracked disc's paths, with the
+// mean's weight 3 / (t + 4) after t seconds; the paths add up to no more than the disc has
+// travelled, v t at its speed v in nm per second of the clock, so the mean's share stays under
+// 3 v, some thousands of nm in the fastest gas. Room for four whole digits and two decimals is
+// room for any of that: a label writes six significant digits, and so no more glyphs for
+// anything under a million. The jitter adds up to 1.
 double largestPathLength(const DemonstrationForm& form)
 {
     QSize screen = largestClassroomScreen;
@@ -60,6 +64,24 @@ double largestPathLength(const DemonstrationForm& form)
         largest = std::max({largest, forecasts.first, forecasts.second});
     }
     return largest + 1;
+}
+
+QPointF centreOf(const Particle& particle)
+{
+    return QPointF(particle.x + particle.radius, particle.y + particle.radius);
+}
+
+// Said on the box's view where the gas needs more sub-steps than a tick may take, so that
+// its time runs slower than the clock; empty otherwise.
+QString slowClockText(const FrameSchedule& schedule)
+{
+    if (schedule.clockRate() >= 1)
+        return QString();
+    return QObject::tr("Время модели идёт медленнее часов: %1 % (этому газу нужно %2 шагов "
+                       "расчёта на кадр, успевается %3)")
+        .arg(qRound(100 * schedule.clockRate()))
+        .arg(schedule.subStepsPerFrame())
+        .arg(schedule.subStepsPerTickAtMost());
 }
 
 } // namespace
@@ -144,14 +166,14 @@ void Demonstration::on_btn_start_clicked()
         trackingFirst = true;
         trackedFirst = tracked.first;
         const Particle& particle = particles[trackedFirst];
-        lastCollisionFirst = QPointF(particle.x, particle.y);
+        freePathFirst = FreePath(particle);
         trajectoryFirst = startTrajectory(trajectoryPathFirst, particle, trackedColourFirst);
     }
     if (tracked.second >= 0) {
         trackingSecond = true;
         trackedSecond = tracked.second;
         const Particle& particle = particles[trackedSecond];
-        lastCollisionSecond = QPointF(particle.x, particle.y);
+        freePathSecond = FreePath(particle);
         trajectorySecond = startTrajectory(trajectoryPathSecond, particle, trackedColourSecond);
     }
 
@@ -162,6 +184,9 @@ void Demonstration::on_btn_start_clicked()
     ui->expectancy_second->setText(pathLabelText(forecastSecond));
     ui->plot_first->reset(forecastFirst);
     ui->plot_second->reset(forecastSecond);
+
+    schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
+    ui->view->setToolTip(slowClockText(schedule));
 
     frameCounter = 0;
     stepClock.start();
@@ -189,21 +214,30 @@ void Demonstration::advanceBy(double dt)
 
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
-    const StepCollisions collided = advanceDiscs(pairGrid, DiscSpan(particles, particleCount),
-                                                 Box{boxWidth, boxHeight}, dt, tracked);
+    const DiscSpan discs(particles, particleCount);
+    const Box box{boxWidth, boxHeight};
+    const int subSteps = schedule.subStepsForTick(dt);
+    for (int step = 0; step < subSteps; ++step) {
+        const StepCollisions collided =
+            advanceDiscs(pairGrid, discs, box, schedule.subStepSeconds(), tracked);
+        if (trackingFirst)
+            followTracked(particles[trackedFirst], collided.first, freePathFirst, ui->plot_first,
+                          trajectoryPathFirst, trajectoryFirst);
+        if (trackingSecond)
+            followTracked(particles[trackedSecond], collided.second, freePathSecond,
+                          ui->plot_second, trajectoryPathSecond, trajectorySecond);
+    }
     if (redrawStep) {
         for (int i = 0; i < particleCount; ++i)
             particles[i].placeItem();
     }
 
     if (trackingFirst)
-        reportFreePath(particles[trackedFirst], collided.first, redrawStep, lastCollisionFirst,
-                       ui->plot_first, trajectoryPathFirst, trajectoryFirst,
-                       ui->free_path_length_first);
+        reportFreePath(particles[trackedFirst], redrawStep, freePathFirst, ui->plot_first,
+                       trajectoryPathFirst, trajectoryFirst, ui->free_path_length_first);
     if (trackingSecond)
-        reportFreePath(particles[trackedSecond], collided.second, redrawStep, lastCollisionSecond,
-                       ui->plot_second, trajectoryPathSecond, trajectorySecond,
-                       ui->free_path_length_second);
+        reportFreePath(particles[trackedSecond], redrawStep, freePathSecond, ui->plot_second,
+                       trajectoryPathSecond, trajectorySecond, ui->free_path_length_second);
 }
 
 void Demonstration::clearRun()
@@ -265,20 +299,27 @@ TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Partic
     return item;
 }
 
-void Demonstration::reportFreePath(const Particle& tracked, bool collided, bool redraw,
-                                   QPointF& lastCollision, Plot* plot, QPainterPath* path,
-                                   TrajectoryItem* trajectory, QLabel* label)
+void Demonstration::followTracked(const Particle& tracked, bool collided, FreePath& freePath,
+                                  Plot* plot, QPainterPath* path, TrajectoryItem* trajectory)
 {
-    const double length = distanceFrom({lastCollision.x(), lastCollision.y()}, tracked);
-    if (collided) {
-        lastCollision = QPointF(tracked.x, tracked.y);
-        plot->registerCollision(length, redraw);
-    } else {
-        plot->setCurrentPath(length, redraw);
-    }
+    freePath.advance(schedule.subStepSeconds());
+    if (!collided)
+        return;
+    plot->registerCollision(freePath.close(tracked), false);
+    // The trajectory turns where the collision turned the disc, inside the frame.
+    trajectory->extendTo(*path, centreOf(tracked));
+}
+
+void Demonstration::reportFreePath(const Particle& tracked, bool redraw, const FreePath& freePath,
+                                   Plot* plot, QPainterPath* path, TrajectoryItem* trajectory,
+                                   QLabel* label)
+{
+    plot->setCurrentPath(freePath.travelled(), redraw);
     if (redraw) {
-        trajectory->extendTo(*path,
-                             QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
+        const QPointF centre = centreOf(tracked);
+        // A collision in the frame's last sub-step has drawn this point already.
+        if (path->currentPosition() != centre)
+            trajectory->extendTo(*path, centre);
         label->setText(pathLabelText(plot->displayedValue()));
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "gas/freepath.h"
 #include "gas/pairgrid.h"
 #include "gas/runsetup.h"
+#include "gas/substeps.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -28,8 +30,11 @@ public:
     explicit Demonstration(QWidget* parent);
     ~Demonstration() override;
 
-    // One step of dt seconds of simulated time, as a timer tick runs it after measuring dt.
+    // One tick that comes dt seconds of simulated time after the previous one, as the timer runs
+    // it after measuring dt: the sub-steps that dt calls for within the frame budget.
     void advanceBy(double dt);
+    // How the current run's ticks become sub-steps.
+    const FrameSchedule& runSchedule() const { return schedule; }
     // The discs of the current run; null before the first Start.
     const Particle* runParticles() const { return particles; }
     int runParticleCount() const { return particleCount; }
@@ -54,8 +59,10 @@ private:
     RunParameters formParameters() const;
     void dressParticles(int countFirst, const TrackedIndices& tracked);
     TrajectoryItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
-    void reportFreePath(const Particle& tracked, bool collided, bool redraw, QPointF& lastCollision,
-                        Plot* plot, QPainterPath* path, TrajectoryItem* trajectory, QLabel* label);
+    void followTracked(const Particle& tracked, bool collided, FreePath& freePath, Plot* plot,
+                       QPainterPath* path, TrajectoryItem* trajectory);
+    void reportFreePath(const Particle& tracked, bool redraw, const FreePath& freePath, Plot* plot,
+                        QPainterPath* path, TrajectoryItem* trajectory, QLabel* label);
 
     DemonstrationForm* ui;
     Particle* particles;
@@ -70,8 +77,9 @@ private:
     int boxWidth;
     int boxHeight;
     int timerInterval;
-    QPointF lastCollisionFirst;
-    QPointF lastCollisionSecond;
+    FreePath freePathFirst;
+    FreePath freePathSecond;
+    FrameSchedule schedule;
     // The step's pair search, kept from step to step so that a step allocates nothing.
     PairGrid pairGrid;
     DiscSetUp discSetUp;

@@ -18,17 +18,6 @@ Offset centreOffset(const Disc& p, const Disc& q)
 
 } // namespace
 
-bool overlapping(const Disc& p, const Disc& q)
-{
-    const double reach = p.radius + q.radius;
-    const Offset d = centreOffset(p, q);
-    if (std::abs(d.dx) > reach)
-        return false;
-    if (std::abs(d.dy) > reach)
-        return false;
-    return d.dx * d.dx + d.dy * d.dy <= reach * reach;
-}
-
 bool approaching(const Disc& p, const Disc& q)
 {
     const Offset d = centreOffset(p, q);

@@ -3,7 +3,6 @@
 #include "gas/eventdriven.h"
 #include "lab/speciesrecord.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -24,7 +23,7 @@ public:
           paths(gas.size()), openedAt(gas.size(), 0.0)
     {
         for (int i = 0; i < gas.size(); ++i)
-            paths[i] = openPath(gas.disc(i), false);
+            paths[i].path = FreePath(gas.disc(i));
     }
 
     void collided(int p, int q, double time) override
@@ -40,28 +39,20 @@ public:
         std::vector<Disc> discs(gas.size());
         for (int i = 0; i < gas.size(); ++i) {
             discs[i] = gas.disc(i);
-            paths[i].travelled = paths[i].speed * (gas.time() - openedAt[i]);
+            paths[i].path.advance(gas.time() - openedAt[i]);
         }
         m.first = first.result(forecasts.first, discs, paths);
         m.second = second.result(forecasts.second, discs, paths);
     }
 
 private:
-    static OpenPath openPath(const Disc& disc, bool sampling)
-    {
-        return OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), sampling};
-    }
-
     void closePath(int i, double time)
     {
-        OpenPath& path = paths[i];
-        path.travelled = path.speed * (time - openedAt[i]);
-        const Disc disc = gas.disc(i);
+        paths[i].path.advance(time - openedAt[i]);
         SpeciesRecord& species = first.holds(i) ? first : second;
-        if (distributions && path.sampling)
-            distributions->pathClosed(&species == &first, path.travelled);
-        species.closePath(i, path, disc);
-        path = openPath(disc, true);
+        if (distributions && paths[i].sampling)
+            distributions->pathClosed(&species == &first, paths[i].path.travelled());
+        species.closePath(i, paths[i], gas.disc(i));
         openedAt[i] = time;
     }
 

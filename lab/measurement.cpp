@@ -1,10 +1,10 @@
 #include "lab/measurement.h"
 
+#include "gas/freepath.h"
 #include "gas/pairgrid.h"
 #include "gas/timestep.h"
 #include "lab/speciesrecord.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,10 +32,8 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     const TrackedIndices tracked = trackedIndices(parameters);
 
     std::vector<OpenPath> paths(count);
-    for (int i = 0; i < count; ++i) {
-        paths[i].lastCollision = cornerOf(discs[i]);
-        paths[i].speed = std::hypot(discs[i].vx, discs[i].vy);
-    }
+    for (int i = 0; i < count; ++i)
+        paths[i].path = FreePath(discs[i]);
     std::unique_ptr<bool[]> collided(new bool[count]());
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
     SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
@@ -56,19 +54,16 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
             control.progress(m.stepsDone);
         advanceDiscs(grid, span, point.box, dt, tracked, collided.get());
         for (int i = 0; i < count; ++i) {
-            OpenPath& path = paths[i];
             // A disc struck as an earlier disc's partner has in fact moved at its new speed in
             // this step; the speed it came in with is the one its path had.
-            path.travelled += path.speed * dt;
+            paths[i].path.advance(dt);
             if (!collided[i])
                 continue;
             collided[i] = false;
-            const Disc& disc = discs[i];
             SpeciesRecord& species = first.holds(i) ? first : second;
-            if (record && path.sampling)
-                record->pathClosed(&species == &first, path.travelled);
-            species.closePath(i, path, disc);
-            path = OpenPath{cornerOf(disc), 0, std::hypot(disc.vx, disc.vy), true};
+            if (record && paths[i].sampling)
+                record->pathClosed(&species == &first, paths[i].path.travelled());
+            species.closePath(i, paths[i], discs[i]);
         }
     }
     m.complete = m.stepsDone == control.steps;

@@ -40,10 +40,11 @@ struct SpeciesMeasurement
     // does not begin at a collision, is left out; the unfinished last one counts with its length
     // so far (see FreePathTally).
     PathStatistics travelled; // the distance moved, sum of |v| dt over the steps between
-    PathStatistics straight;  // corner at one collision to corner at the next, as the display
+    PathStatistics straight;  // corner at one collision to corner at the next, the chord
     long long collisions = 0; // steps in which a disc of the species collided, summed over discs
-    // The tracked disc's mean as the demonstration's plot accumulates it, (sum + current) /
-    // (count + 1), the first path from Start included; NaN when the species has no disc.
+    // The tracked disc's mean distance travelled as the demonstration's plot accumulates it,
+    // (sum + current) / (count + 1), the first path from Start included; NaN when the species
+    // has no disc.
     double trackedMean;
 };
 

@@ -1,5 +1,6 @@
 #include "lab/options.h"
 
+#include "gas/substeps.h"
 #include "lab/labtext.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr long long maximumSteps = 1000000000;
+constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
 constexpr int maximumJobs = 1024;
 
@@ -200,12 +202,21 @@ ParsedOptions parseOptions(const QStringList& arguments)
         } else if (name == QLatin1String("steps")) {
             const QString accepted = wholeRange(1, maximumSteps);
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
-                !readWhole(text, 1, maximumSteps, o.steps))
+                !readWhole(text, 1, maximumSteps, o.frames))
                 reader.fail(badValue(option, accepted, text));
             stepsGiven = true;
+        } else if (name == QLatin1String("substeps")) {
+            const QString accepted = wholeRange(1, maximumSubsteps);
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, 1, maximumSubsteps, v))
+                    o.substeps = int(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
         } else if (name == QLatin1String("time") || name == QLatin1String("dt")) {
             const QString accepted = LabText::tr("a number of nanoseconds above 0");
-            double& target = name == QLatin1String("time") ? duration : o.stepNanoseconds;
+            double& target = name == QLatin1String("time") ? duration : o.frameNanoseconds;
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readPositive(text, target))
                 reader.fail(badValue(option, accepted, text));
@@ -271,16 +282,16 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
 
     if (reader.error.isEmpty() && duration > 0) {
-        const double steps = std::ceil(duration / o.stepNanoseconds);
+        const double steps = std::ceil(duration / o.frameNanoseconds);
         if (stepsGiven)
             reader.fail(QStringLiteral("--time: give either --steps or --time, not both"));
         else if (steps > maximumSteps)
             reader.fail(QStringLiteral("--time: %1 ns is more than %2 steps of %3 ns")
                             .arg(duration)
                             .arg(maximumSteps)
-                            .arg(o.stepNanoseconds));
+                            .arg(o.frameNanoseconds));
         else
-            o.steps = static_cast<long long>(steps);
+            o.frames = static_cast<long long>(steps);
     }
     const bool running = !o.help && !o.version;
     if (reader.error.isEmpty() && o.compare && o.method == Method::exact)
@@ -300,6 +311,17 @@ ParsedOptions parseOptions(const QStringList& arguments)
         o.histogram == Histogram::none)
         reader.fail(
             QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
+    // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
+    // below, once the checks of the gas itself have had their say.
+    int policy = 0;
+    if (reader.error.isEmpty() && running) {
+        if (o.substeps == 0) {
+            policy = policySubsteps(o);
+            o.substeps = std::min(policy, maximumSubsteps);
+        }
+        o.steps = o.frames * o.substeps;
+        o.stepNanoseconds = o.frameNanoseconds / o.substeps;
+    }
     if (reader.error.isEmpty() && running) {
         const QVector<RunSpec> specs = runSpecs(o);
         for (const RunSpec& spec : specs) {
@@ -317,6 +339,13 @@ ParsedOptions parseOptions(const QStringList& arguments)
         if (reader.error.isEmpty() && !warning.isEmpty())
             parsed.warning = runMessage(o, *densest, warning);
     }
+    if (reader.error.isEmpty() && policy > maximumSubsteps)
+        reader.fail(QStringLiteral("--dt: a frame of %1 ns needs %2 steps as the demonstration "
+                                   "splits it, more than the %3 a frame may take; give a shorter "
+                                   "--dt, or --substeps")
+                        .arg(o.frameNanoseconds, 0, 'g', 3)
+                        .arg(policy)
+                        .arg(maximumSubsteps));
     parsed.error = reader.error;
     return parsed;
 }
@@ -336,15 +365,17 @@ QVector<double> sweepValues(const Sweep& sweep)
 
 RunSpec runSpecAt(const LabOptions& o, double value, unsigned int seed)
 {
-    RunSpec spec{o.point, o.stepNanoseconds, seed};
+    RunSpec spec{o.point, o.frameNanoseconds, o.stepNanoseconds, seed};
     if (!o.sweeping)
         return spec;
-    if (o.sweep.setting)
+    if (o.sweep.setting) {
         o.sweep.setting->field(spec.point) = int(value);
-    else if (o.sweep.name == QLatin1String(seedName))
+    } else if (o.sweep.name == QLatin1String(seedName)) {
         spec.seed = static_cast<unsigned int>(value);
-    else
-        spec.stepNanoseconds = value;
+    } else {
+        spec.frameNanoseconds = value;
+        spec.stepNanoseconds = value / std::max(1, o.substeps);
+    }
     return spec;
 }
 
@@ -354,7 +385,13 @@ double sweptValue(const LabOptions& o, const RunSpec& spec)
         return settingValue(*o.sweep.setting, spec.point);
     if (o.sweep.name == QLatin1String(seedName))
         return spec.seed;
-    return spec.stepNanoseconds;
+    return spec.frameNanoseconds;
+}
+
+RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
+{
+    const double step = m.stepSeconds / nanometre;
+    return {m.point, step * std::max(1, o.substeps), step, m.seed};
 }
 
 QVector<RunSpec> runSpecs(const LabOptions& o)
@@ -374,13 +411,21 @@ QString sweptMeaning(const Sweep& sweep)
         return LabText::tr(sweep.setting->meaning);
     if (sweep.name == QLatin1String(seedName))
         return LabText::tr("seed");
-    return LabText::tr("step dt, ns");
+    return LabText::tr("frame dt, ns");
 }
 
 bool isPictureName(const QString& name)
 {
     return name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
            name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+int policySubsteps(const LabOptions& options)
+{
+    int most = 1;
+    for (const RunSpec& spec : runSpecs(options))
+        most = std::max(most, subStepsPerFrame(spec.point, spec.frameNanoseconds * nanometre));
+    return most;
 }
 
 QString usageText()
@@ -400,9 +445,13 @@ QString usageText()
                     .arg(settingValue(s, defaults.point));
     text += LabText::tr(
                 "\nThe run:\n"
-                "  --steps N        number of steps, 1 to %4 (default %1)\n"
+                "  --steps N        number of frames, 1 to %4 (default %1)\n"
                 "  --time NS        or the simulated time in nanoseconds\n"
-                "  --dt NS          simulated time of one step (default %2, the 17 ms frame)\n"
+                "  --dt NS          simulated time of one frame (default %2, the 17 ms frame)\n"
+                "  --substeps N     steps a frame is split into, 1 to %5 (default: as the\n"
+                "                   demonstration splits it for the gas, for a sweep the most\n"
+                "                   any of its points needs; --substeps 1 is the plain step\n"
+                "                   of --dt)\n"
                 "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
                 "(default %3)\n"
                 "  --method M       step (default), the demonstration's time step, or exact,\n"
@@ -411,17 +460,19 @@ QString usageText()
                 "                   the step's ratio to it\n"
                 "  --sweep NAME=FIRST:LAST:STRIDE\n"
                 "                   one run per value of a setting above, of the seed or of\n"
-                "                   the step dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
-                "                   dt=0.01:0.07:0.02\n"
+                "                   the frame dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
+                "                   dt=0.01:0.07:0.02; a row is the single run with the same\n"
+                "                   setting, seed and --substeps\n"
                 "  --seeds N        run each point from N seeds, seed to seed + N - 1, and\n"
                 "                   average them; the errors then come from the spread between\n"
                 "                   the seeds (default 1)\n"
                 "  --jobs N         runs at once, each in a process of its own (default: one\n"
                 "                   per core); the output is the same for any N\n")
-                .arg(defaults.steps)
-                .arg(defaults.stepNanoseconds)
+                .arg(defaults.frames)
+                .arg(defaults.frameNanoseconds)
                 .arg(defaults.seed)
-                .arg(maximumSteps);
+                .arg(maximumSteps)
+                .arg(maximumSubsteps);
     text +=
         LabText::tr("\nOutput (a table on standard output in any case):\n"
                     "  --csv FILE       one row per run as comma-separated values; - for standard\n"
@@ -440,13 +491,15 @@ QString usageText()
                     "  --help           this text\n");
     text += LabText::tr(
         "\nColumns: the forecast of kinetic theory; travelled, the mean distance moved\n"
-        "between collisions, and straight, the mean straight line from one collision\n"
-        "point to the next as the demonstration measures it, each over every disc of\n"
-        "the species from its first collision on, with its standard error and its\n"
+        "between collisions (wall bounces included), which the forecast predicts and the\n"
+        "demonstration's graph measures, and straight, the mean straight line from one\n"
+        "collision point to the next, which a wall bounce shortens, each over every disc\n"
+        "of the species from its first collision on, with its standard error and its\n"
         "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
-        "disc's mean as the demonstration's graph gathers it; packing, the fraction of\n"
-        "the box the discs cover. The method exact counts each collision at its\n"
-        "instant; the file names the method of each row. Lengths are in nm.\n");
+        "disc's mean distance travelled as the demonstration's graph gathers it;\n"
+        "packing, the fraction of the box the discs cover. The method exact counts\n"
+        "each collision at its instant; the file names the method of each row.\n"
+        "Lengths are in nm.\n");
     text += LabText::tr(
                 "\nGases refused before the run:\n"
                 "  - a step in which a fast disc, at %1 times the root-mean-square speed of its\n"

@@ -9,11 +9,11 @@
 #include <QVector>
 
 // A series of runs over one setting, from first to last in strides: a setting of the point, the
-// seed or the step.
+// seed or the frame.
 struct Sweep
 {
     QString name;                // as the sweep names it
-    const PointSetting* setting; // the point's setting; null for the seed and the step
+    const PointSetting* setting; // the point's setting; null for the seed and the frame
     double first;
     double last;
     double stride;
@@ -28,21 +28,28 @@ enum class Histogram
     energy
 };
 
-// One run of the tool: a gas, its step and its seed.
+// One run of the tool: a gas, its frame, the step the frame is split into and its seed.
 struct RunSpec
 {
     RunPoint point;
+    double frameNanoseconds;
     double stepNanoseconds;
     unsigned int seed;
 };
 
 // Everything the command line sets. The defaults are the form's initial values in the box of a
-// 1002 x 802 view, with the demonstration's frame of 17 ms turned into simulated time.
+// 1002 x 802 view, with the demonstration's frame of 17 ms turned into simulated time and split
+// into sub-steps as the demonstration splits it.
 struct LabOptions
 {
     RunPoint point{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
-    long long steps = 20000;
-    double stepNanoseconds = frameTime / nanometre;
+    long long frames = 20000;
+    double frameNanoseconds = frameTime / nanometre;
+    // Sub-steps of a frame; 0 for the demonstration's policy, which parseOptions resolves.
+    int substeps = 0;
+    // What the run steps, set by parseOptions: frames times substeps steps of a frame's share.
+    long long steps = frames;
+    double stepNanoseconds = frameNanoseconds;
     unsigned int seed = 1;
     Method method = Method::step;
     bool compare = false; // the exact engine's run beside the step's, with their ratios
@@ -76,6 +83,12 @@ RunSpec runSpecAt(const LabOptions& options, double value, unsigned int seed);
 // The value of the swept setting in a run.
 double sweptValue(const LabOptions& options, const RunSpec& spec);
 
+// The run that gave the measurement.
+RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+
+// The run that gave the measurement.
+RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+
 // The runs the tool goes through in order: for each value of the sweep (or for the one point)
 // each of the seeds.
 QVector<RunSpec> runSpecs(const LabOptions& options);
@@ -85,5 +98,9 @@ QString sweptMeaning(const Sweep& sweep);
 
 // The name is that of a picture the tool can write: it ends in .png or .svg, in any case.
 bool isPictureName(const QString& fileName);
+
+// The sub-steps of the demonstration's policy for the options' frame: for a sweep, the most
+// that any of its points (or frames) needs, so that every point is stepped at least as finely.
+int policySubsteps(const LabOptions& options);
 
 QString usageText();

@@ -87,7 +87,7 @@ QString sweptCell(const LabOptions& o, const Measurement& m)
         return {};
     if (m.seeds > 1 && o.sweep.name == QLatin1String("seed"))
         return cell(LabText::tr("mean"), sweptWidth);
-    const RunSpec spec{m.point, m.stepSeconds / nanometre, m.seed};
+    const RunSpec spec = runSpecOf(o, m);
     return cell(QString::number(sweptValue(o, spec)), sweptWidth);
 }
 
@@ -115,10 +115,15 @@ QString reportHeading(const LabOptions& o)
     QString seeds = valueOrSweep(o, "seed", o.seed);
     if (o.seeds > 1)
         seeds = LabText::tr("%1 to %2 (averaged)").arg(o.seed).arg(o.seed + unsigned(o.seeds - 1));
+    const bool framesSwept = o.sweeping && o.sweep.name == QLatin1String("dt");
+    const QString step =
+        framesSwept ? LabText::tr("a frame's share") : LabText::tr("%1 ns").arg(o.stepNanoseconds);
     const QString simulated =
-        o.sweeping && o.sweep.name == QLatin1String("dt")
-            ? QString()
-            : LabText::tr(" (%1 ns simulated)").arg(double(o.steps) * o.stepNanoseconds);
+        framesSwept ? QString()
+                    : LabText::tr(" (%1 ns simulated)").arg(double(o.steps) * o.stepNanoseconds);
+    const QString policy = o.substeps == policySubsteps(o)
+                               ? LabText::tr(", as the demonstration steps them")
+                               : QString();
     return LabText::tr("Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; "
                        "box %8 x %9 nm\n")
                .arg(valueOrSweep(o, "temperature", p.temperature),
@@ -129,9 +134,15 @@ QString reportHeading(const LabOptions& o)
                     valueOrSweep(o, "count2", p.countSecond),
                     valueOrSweep(o, "width", o.point.box.width),
                     valueOrSweep(o, "height", o.point.box.height)) +
-           LabText::tr("Run: %1 steps of %2 ns%3, seed %4\n")
+           LabText::tr("Run: %1 steps of %2%3, seed %4\n")
                .arg(o.steps)
-               .arg(valueOrSweep(o, "dt", o.stepNanoseconds), simulated, seeds);
+               .arg(step, simulated, seeds) +
+           LabText::tr("     frames of %1 ns in %2 steps each%3\n")
+               .arg(valueOrSweep(o, "dt", o.frameNanoseconds))
+               .arg(o.substeps)
+               .arg(policy) +
+           LabText::tr("Travelled is the distance moved between collisions, wall bounces "
+                       "included, as the graph measures it; straight is the chord.\n");
 }
 
 QString methodLine(const LabOptions& o)

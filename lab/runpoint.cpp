@@ -113,7 +113,9 @@ QString stepProblem(const RunPoint& point, double stepNanoseconds)
         return QStringLiteral("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
                               "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
                               "crosses the %5 nm between the walls (the box's shorter side less "
-                              "its diameter) in %6 ns; use --dt %6 or less, or a larger box")
+                              "its diameter) in %6 ns; use steps of %6 ns or less (--dt over "
+                              "--substeps), or a "
+                              "larger box")
             .arg(stepNanoseconds, 0, 'g', 3)
             .arg(QLatin1String(s.name))
             .arg(roundedDown(fast))

@@ -6,15 +6,16 @@ SpeciesRecord::SpeciesRecord(int offset, int count, int tracked)
     : offset(offset), count(count), tracked(tracked), travelled(count), straight(count)
 {}
 
-void SpeciesRecord::closePath(int i, const OpenPath& path, const Disc& disc)
+void SpeciesRecord::closePath(int i, OpenPath& open, const Disc& disc)
 {
-    const double line = distanceFrom(path.lastCollision, disc);
-    if (path.sampling) {
-        travelled.addCompleted(i - offset, path.travelled);
-        straight.addCompleted(i - offset, line);
+    if (open.sampling) {
+        travelled.addCompleted(i - offset, open.path.travelled());
+        straight.addCompleted(i - offset, open.path.straight(disc));
     }
     if (i == tracked)
-        trackedPaths.registerCollision(line);
+        trackedPaths.registerCollision(open.path.travelled());
+    open.path.close(disc);
+    open.sampling = true;
     ++collisions;
 }
 
@@ -23,13 +24,13 @@ SpeciesMeasurement SpeciesRecord::result(double forecast, const std::vector<Disc
 {
     for (int i = offset; i < offset + count; ++i) {
         if (paths[i].sampling) {
-            travelled.addUnfinished(i - offset, paths[i].travelled);
-            straight.addUnfinished(i - offset, distanceFrom(paths[i].lastCollision, discs[i]));
+            travelled.addUnfinished(i - offset, paths[i].path.travelled());
+            straight.addUnfinished(i - offset, paths[i].path.straight(discs[i]));
         }
     }
     double trackedMean = std::numeric_limits<double>::quiet_NaN();
     if (tracked >= 0) {
-        trackedPaths.setCurrentPath(distanceFrom(paths[tracked].lastCollision, discs[tracked]));
+        trackedPaths.setCurrentPath(paths[tracked].path.travelled());
         trackedMean = trackedPaths.mean();
     }
     // A species without discs has no free path to forecast.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gas/disc.h"
+#include "gas/freepath.h"
 #include "gas/runningfreepath.h"
 #include "lab/freepathtally.h"
 #include "lab/measurement.h"
@@ -10,9 +11,7 @@
 // A disc's path since its last collision.
 struct OpenPath
 {
-    Corner lastCollision;  // its corner then
-    double travelled = 0;  // nm moved since
-    double speed = 0;      // nm/s, changed only by collisions
+    FreePath path;
     bool sampling = false; // the path began at a collision
 };
 
@@ -24,8 +23,9 @@ public:
 
     bool holds(int i) const { return i >= offset && i < offset + count; }
 
-    // Closes disc i's path at the disc's corner now.
-    void closePath(int i, const OpenPath& path, const Disc& disc);
+    // Closes disc i's path at the disc's corner now, its length being what the path has
+    // travelled, and opens the next one there at the disc's new speed.
+    void closePath(int i, OpenPath& open, const Disc& disc);
 
     // Closes the books at the end of the run.
     SpeciesMeasurement result(double forecast, const std::vector<Disc>& discs,

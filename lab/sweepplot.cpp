@@ -143,7 +143,7 @@ void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measure
     for (bool first : {true, false})
         drawForecast(painter, frame, o, first);
     for (const Measurement& m : measurements) {
-        const RunSpec spec{m.point, m.stepSeconds / nanometre, m.seed};
+        const RunSpec spec = runSpecOf(o, m);
         const double v = sweptValue(o, spec);
         drawMeasured(painter, frame, v, -1.5 * markSpacing, m.first.travelled, true, true);
         drawMeasured(painter, frame, v, -0.5 * markSpacing, m.first.straight, true, false);

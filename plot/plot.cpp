@@ -65,9 +65,13 @@ void Plot::reset(double newForecast)
     plotScene->clear();
     delete curvePath;
 
-    // Seconds and nanometres to scene units, values growing upward.
-    const QTransform graph = QTransform().scale(50.0, -0.7);
-    const int baseline = (plotView->height() - 2) / 2;
+    // Seconds and nanometres to scene units, values growing upward. The forecast line runs
+    // through the middle, and the graph shows from zero to twice the forecast with a little room
+    // above and below, whatever the gas: forecasts range from a few nm to thousands.
+    const int height = plotView->height() - 2;
+    const double unitsPerNanometre = forecast > 0 ? 0.45 * height / forecast : 0.7;
+    const QTransform graph = QTransform().scale(50.0, -unitsPerNanometre);
+    const int baseline = height / 2;
 
     QGraphicsLineItem* forecastLine =
         plotScene->addLine(-10.0, forecast, 10000.0, forecast, graphPen(QColor(0, 0, 200)));

@@ -184,63 +184,144 @@
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="38"/>
+        <location filename="../options.cpp" line="40"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="46"/>
+        <location filename="../options.cpp" line="48"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="71"/>
+        <location filename="../options.cpp" line="73"/>
         <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="190"/>
-        <location filename="../options.cpp" line="269"/>
+        <location filename="../options.cpp" line="192"/>
+        <location filename="../options.cpp" line="280"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="207"/>
+        <location filename="../options.cpp" line="218"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="222"/>
+        <location filename="../options.cpp" line="233"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="253"/>
+        <location filename="../options.cpp" line="264"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="260"/>
+        <location filename="../options.cpp" line="271"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="261"/>
+        <location filename="../options.cpp" line="272"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="376"/>
+        <location filename="../options.cpp" line="413"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="377"/>
-        <source>step dt, ns</source>
-        <translation>шаг dt, нс</translation>
+        <location filename="../options.cpp" line="414"/>
+        <source>frame dt, ns</source>
+        <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="388"/>
+        <location filename="../options.cpp" line="446"/>
+        <source>
+The run:
+  --steps N        number of frames, 1 to %4 (default %1)
+  --time NS        or the simulated time in nanoseconds
+  --dt NS          simulated time of one frame (default %2, the 17 ms frame)
+  --substeps N     steps a frame is split into, 1 to %5 (default: as the
+                   demonstration splits it for the gas, for a sweep the most
+                   any of its points needs; --substeps 1 is the plain step
+                   of --dt)
+  --seed N         seed of the set-up&apos;s random draws, 0 to 4294967295 (default %3)
+  --method M       step (default), the demonstration&apos;s time step, or exact,
+                   the event-driven engine over the same simulated time
+  --compare        the exact engine beside the step from the same start, with
+                   the step&apos;s ratio to it
+  --sweep NAME=FIRST:LAST:STRIDE
+                   one run per value of a setting above, of the seed or of
+                   the frame dt, e.g. count1=100:500:50, seed=1:20:1 or
+                   dt=0.01:0.07:0.02; a row is the single run with the same
+                   setting, seed and --substeps
+  --seeds N        run each point from N seeds, seed to seed + N - 1, and
+                   average them; the errors then come from the spread between
+                   the seeds (default 1)
+  --jobs N         runs at once, each in a process of its own (default: one
+                   per core); the output is the same for any N
+</source>
+        <translation>
+Прогон:
+  --steps N        число кадров, от 1 до %4 (по умолчанию %1)
+  --time NS        или модельное время в наносекундах
+  --dt NS          модельное время одного кадра (по умолчанию %2, кадр в 17 мс)
+  --substeps N     на сколько шагов делится кадр, от 1 до %5 (по умолчанию —
+                   как делит демонстрация для этого газа, для перебора — как
+                   нужно самой требовательной его точке; --substeps 1 — это
+                   простой шаг --dt)
+  --seed N         начальное число случайных розыгрышей, от 0 до 4294967295
+                   (по умолчанию %3)
+  --method M       step (по умолчанию), шаг по времени демонстрации, или exact,
+                   событийный движок за то же модельное время
+  --compare        точный движок рядом с шагом из того же начала и отношение
+                   шага к нему
+  --sweep ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ
+                   по прогону на каждое значение параметра выше, начального
+                   числа или кадра dt, например count1=100:500:50, seed=1:20:1
+                   или dt=0.01:0.07:0.02; строка совпадает с отдельным прогоном
+                   с тем же параметром, начальным числом и --substeps
+  --seeds N        прогнать каждую точку с N начальных чисел, от seed до
+                   seed + N - 1, и усреднить; погрешности тогда берутся из
+                   разброса между ними (по умолчанию 1)
+  --jobs N         сколько прогонов идёт сразу, каждый в своём процессе (по
+                   умолчанию — по одному на ядро); вывод не зависит от N
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="492"/>
+        <source>
+Columns: the forecast of kinetic theory; travelled, the mean distance moved
+between collisions (wall bounces included), which the forecast predicts and the
+demonstration&apos;s graph measures, and straight, the mean straight line from one
+collision point to the next, which a wall bounce shortens, each over every disc
+of the species from its first collision on, with its standard error and its
+ratio to the forecast; paths completed; collisions; tracked, the tracked
+disc&apos;s mean distance travelled as the demonstration&apos;s graph gathers it;
+packing, the fraction of the box the discs cover. The method exact counts
+each collision at its instant; the file names the method of each row.
+Lengths are in nm.
+</source>
+        <translation>
+Столбцы: прогноз кинетической теории; пройдено — средний путь между
+столкновениями (с отражениями от стенок), который предсказывает прогноз и
+измеряет график демонстрации, и прямая — средний отрезок от точки одного
+столкновения до точки следующего, который отражение от стенки укорачивает,
+каждый по всем дискам вида от их первого столкновения, со стандартной
+ошибкой и отношением к прогнозу; пробеги — число законченных; столкнов. —
+столкновения; отслеж. — средний путь отслеживаемого диска, как его набирает
+график демонстрации; заполн. — доля ящика, которую покрывают диски. Метод
+exact считает каждое столкновение в его момент; в файле у каждой строки
+указан метод. Длины — в нм.
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="433"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -255,58 +336,14 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="395"/>
+        <location filename="../options.cpp" line="440"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="401"/>
-        <source>
-The run:
-  --steps N        number of steps, 1 to %4 (default %1)
-  --time NS        or the simulated time in nanoseconds
-  --dt NS          simulated time of one step (default %2, the 17 ms frame)
-  --seed N         seed of the set-up&apos;s random draws, 0 to 4294967295 (default %3)
-  --method M       step (default), the demonstration&apos;s time step, or exact,
-                   the event-driven engine over the same simulated time
-  --compare        the exact engine beside the step from the same start, with
-                   the step&apos;s ratio to it
-  --sweep NAME=FIRST:LAST:STRIDE
-                   one run per value of a setting above, of the seed or of
-                   the step dt, e.g. count1=100:500:50, seed=1:20:1 or
-                   dt=0.01:0.07:0.02
-  --seeds N        run each point from N seeds, seed to seed + N - 1, and
-                   average them; the errors then come from the spread between
-                   the seeds (default 1)
-  --jobs N         runs at once, each in a process of its own (default: one
-                   per core); the output is the same for any N
-</source>
-        <translation>
-Прогон:
-  --steps N        число шагов, от 1 до %4 (по умолчанию %1)
-  --time NS        или модельное время в наносекундах
-  --dt NS          модельное время одного шага (по умолчанию %2, кадр в 17 мс)
-  --seed N         начальное число случайных розыгрышей, от 0 до 4294967295
-                   (по умолчанию %3)
-  --method M       step (по умолчанию), шаг по времени демонстрации, или exact,
-                   событийный движок за то же модельное время
-  --compare        точный движок рядом с шагом из того же начала и отношение
-                   шага к нему
-  --sweep ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ
-                   по прогону на каждое значение параметра выше, начального
-                   числа или шага dt, например count1=100:500:50, seed=1:20:1
-                   или dt=0.01:0.07:0.02
-  --seeds N        прогнать каждую точку с N начальных чисел, от seed до
-                   seed + N - 1, и усреднить; погрешности тогда берутся из
-                   разброса между ними (по умолчанию 1)
-  --jobs N         сколько прогонов идёт сразу, каждый в своём процессе (по
-                   умолчанию — по одному на ядро); вывод не зависит от N
-</translation>
-    </message>
-    <message>
-        <location filename="../options.cpp" line="426"/>
+        <location filename="../options.cpp" line="477"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
@@ -344,30 +381,7 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="441"/>
-        <source>
-Columns: the forecast of kinetic theory; travelled, the mean distance moved
-between collisions, and straight, the mean straight line from one collision
-point to the next as the demonstration measures it, each over every disc of
-the species from its first collision on, with its standard error and its
-ratio to the forecast; paths completed; collisions; tracked, the tracked
-disc&apos;s mean as the demonstration&apos;s graph gathers it; packing, the fraction of
-the box the discs cover. The method exact counts each collision at its
-instant; the file names the method of each row. Lengths are in nm.
-</source>
-        <translation>
-Столбцы: прогноз кинетической теории; пройдено — средний путь между
-столкновениями, и прямая — средний отрезок от точки одного столкновения до
-точки следующего, как измеряет демонстрация, каждый по всем дискам вида от
-их первого столкновения, со стандартной ошибкой и отношением к прогнозу;
-пробеги — число законченных; столкнов. — столкновения; отслеж. — среднее
-отслеживаемого диска, как его набирает график демонстрации; заполн. — доля
-ящика, которую покрывают диски. Метод exact считает каждое столкновение в
-его момент; в файле у каждой строки указан метод. Длины — в нм.
-</translation>
-    </message>
-    <message>
-        <location filename="../options.cpp" line="450"/>
+        <location filename="../options.cpp" line="503"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -392,7 +406,7 @@ A packing above close packing runs, with a warning.
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="464"/>
+        <location filename="../options.cpp" line="517"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into.
@@ -481,94 +495,123 @@ Ctrl-C).
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="121"/>
+        <location filename="../report.cpp" line="119"/>
+        <source>a frame&apos;s share</source>
+        <translation>долю кадра</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="120"/>
+        <source>%1 ns</source>
+        <translation>%1 нс</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="123"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="122"/>
+        <location filename="../report.cpp" line="125"/>
+        <source>, as the demonstration steps them</source>
+        <translation>, как шагает демонстрация</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="127"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="132"/>
-        <source>Run: %1 steps of %2 ns%3, seed %4
+        <location filename="../report.cpp" line="137"/>
+        <source>Run: %1 steps of %2%3, seed %4
 </source>
-        <translation>Прогон: %1 шагов по %2 нс%3, начальное число %4
+        <translation>Прогон: %1 шагов по %2%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="140"/>
+        <location filename="../report.cpp" line="138"/>
+        <source>     frames of %1 ns in %2 steps each%3
+</source>
+        <translation>        кадры по %1 нс, по %2 шагов в каждом%3
+</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="142"/>
+        <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
+</source>
+        <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
+</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="149"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="143"/>
+        <location filename="../report.cpp" line="152"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="144"/>
+        <location filename="../report.cpp" line="153"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="182"/>
+        <location filename="../report.cpp" line="191"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="137"/>
+        <location filename="../runpoint.cpp" line="139"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="139"/>
+        <location filename="../runpoint.cpp" line="141"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="141"/>
+        <location filename="../runpoint.cpp" line="143"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="143"/>
+        <location filename="../runpoint.cpp" line="145"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="145"/>
+        <location filename="../runpoint.cpp" line="147"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="147"/>
+        <location filename="../runpoint.cpp" line="149"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="149"/>
+        <location filename="../runpoint.cpp" line="151"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="151"/>
+        <location filename="../runpoint.cpp" line="153"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="153"/>
+        <location filename="../runpoint.cpp" line="155"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
     </message>

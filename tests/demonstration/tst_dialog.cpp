@@ -3,6 +3,7 @@
 #include "demonstration/particle.h"
 #include "demonstration/runstate.h"
 #include "gas/constants.h"
+#include "plot/plot.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -44,10 +45,13 @@ private slots:
     void stopBeforeStartChangesNothing();
     void stopFreezesTheRun();
     void stepGrowsTrajectoriesAndLabels();
+    void collisionInsideAFrameClosesTheTravelledPath();
+    void viewSaysWhenTheGasRunsSlowerThanTheClock();
     void closingWhileRunningStopsTheSteps();
 
 private:
     void clickStart();
+    void useRestingGas(double redSpeed, double blueX);
     QGraphicsScene* scene() const { return dialog->findChild<QGraphicsView*>("view")->scene(); }
 
     std::unique_ptr<Demonstration> dialog;
@@ -74,6 +78,34 @@ void DialogTest::cleanup()
 void DialogTest::clickStart()
 {
     QTest::mouseClick(dialog->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
+}
+
+// 100 discs of each species at rest on one spot, out of the way, but the tracked red one,
+// centred at (10, 100) and moving along x, and the tracked blue one, at rest centred at
+// (blueX, 100).
+void DialogTest::useRestingGas(double redSpeed, double blueX)
+{
+    dialog->findChild<QSpinBox*>("num_particles_type_1")->setValue(100);
+    dialog->findChild<QSpinBox*>("num_particles_type_2")->setValue(100);
+    dialog->setDiscSetUp(
+        [=](const DiscSpan& discs, const RunParameters& p, const Box&, unsigned int) {
+            for (int i = 0; i < discs.size(); ++i) {
+                Disc& d = discs[i];
+                const bool red = i < p.countFirst;
+                d.setRadius(red ? p.radiusFirst : p.radiusSecond);
+                d.mass = red ? p.massFirst : p.massSecond;
+                d.x = 500;
+                d.y = 300;
+                d.vx = 0;
+                d.vy = 0;
+            }
+            discs[0].x = 10 - discs[0].radius;
+            discs[0].y = 100 - discs[0].radius;
+            discs[0].vx = redSpeed;
+            Disc& blue = discs[p.countFirst];
+            blue.x = blueX - blue.radius;
+            blue.y = 100 - blue.radius;
+        });
 }
 
 void DialogTest::startBuildsTheRun()
@@ -189,11 +221,13 @@ void DialogTest::stopFreezesTheRun()
 
 void DialogTest::stepGrowsTrajectoriesAndLabels()
 {
+    // Discs that never meet: every one at rest on one spot but the two tracked ones.
+    useRestingGas(5e9, 1000);
     clickStart();
     QTest::mouseClick(dialog->findChild<QPushButton*>("btn_stop"), Qt::LeftButton);
     const Particle* discs = dialog->runParticles();
     const QList<QGraphicsItem*> items = scene()->items(Qt::AscendingOrder);
-    auto* red = qgraphicsitem_cast<QGraphicsPathItem*>(items[700]);
+    auto* red = qgraphicsitem_cast<QGraphicsPathItem*>(items[200]);
     const QPointF startCentre(discs[0].x + discs[0].radius, discs[0].y + discs[0].radius);
 
     for (int step = 1; step <= 3; ++step) {
@@ -205,10 +239,89 @@ void DialogTest::stepGrowsTrajectoriesAndLabels()
         QCOMPARE(discs[0].rect(), QRectF(discs[0].x, discs[0].y, discs[0].width, discs[0].height));
     }
     QCOMPARE(QPointF(red->path().elementAt(0)), startCentre);
+    // 5e9 nm/s for 3e-10 s less the part of a sub-step carried to the next tick, all of it
+    // the current free path.
+    const double moved = red->path().currentPosition().x() - startCentre.x();
+    QVERIFY2(moved <= 1.5 + 1e-9 && moved > 1.5 - 5e9 * dialog->runSchedule().subStepSeconds(),
+             qPrintable(QString::number(moved)));
+    const Plot* plot = dialog->findChild<Plot*>("plot_first");
+    QCOMPARE(plot->freePaths().collisions(), 0.0);
+    QVERIFY(std::abs(plot->freePaths().mean() - moved) < 1e-9);
     bool isNumber = false;
     dialog->findChild<QLabel*>("free_path_length_second")->text().toDouble(&isNumber);
     QVERIFY(isNumber);
     QVERIFY(dialog->findChild<QLabel*>("free_path_length_second")->text() != "0");
+}
+
+// Within one frame the tracked red disc runs from (10, 100) into the wall, back, and into the
+// tracked blue disc at rest at (40, 100), three times as heavy, which sends it back at half
+// its speed. The red path closed by the collision is the distance travelled, 7 nm to the wall
+// and 32 back, not the 25 nm chord; the trajectory turns at the collision, inside the frame.
+void DialogTest::collisionInsideAFrameClosesTheTravelledPath()
+{
+    dialog->findChild<QSpinBox*>("mass_type_2")->setValue(6);
+    // 50 nm in one frame of 17 ms.
+    const double speed = 50 / frameTime;
+    useRestingGas(-speed, 40);
+    clickStart();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_stop"), Qt::LeftButton);
+    dialog->advanceBy(frameTime);
+
+    const Particle* discs = dialog->runParticles();
+    const QList<QGraphicsItem*> items = scene()->items(Qt::AscendingOrder);
+    const QPainterPath red = qgraphicsitem_cast<QGraphicsPathItem*>(items[200])->path();
+    QCOMPARE(red.elementCount(), 3);
+    QCOMPARE(QPointF(red.elementAt(0)), QPointF(10, 100));
+    // The red centre within 5 nm of the blue one, seen at the end of a sub-step.
+    const QPointF collision = red.elementAt(1);
+    const double stride = 50.0 / dialog->runSchedule().subStepsPerFrame();
+    QVERIFY2(collision.x() >= 35 && collision.x() < 35 + stride + 1e-9,
+             qPrintable(QString::number(collision.x())));
+    QCOMPARE(collision.y(), 100.0);
+    const QPointF now = red.elementAt(2);
+    QCOMPARE(now, QPointF(discs[0].x + discs[0].radius, discs[0].y + discs[0].radius));
+    QVERIFY(now.x() < collision.x());
+
+    const RunningFreePath& paths = dialog->findChild<Plot*>("plot_first")->freePaths();
+    QCOMPARE(paths.collisions(), 1.0);
+    // (closed + current) / 2, closed = 7 + (collision - 3) and current = collision - now.
+    const double closed = collision.x() + 4;
+    const double current = collision.x() - now.x();
+    QVERIFY2(
+        std::abs(2 * paths.mean() - (closed + current)) < 1e-9,
+        qPrintable(QStringLiteral("%1 against %2").arg(2 * paths.mean()).arg(closed + current)));
+}
+
+// Hot light discs among heavy ones, 500 + 500 of radius 10: a frame needs more sub-steps than
+// the budget allows, and the box's view says how much slower its time runs. The defaults keep
+// to the clock and say nothing.
+void DialogTest::viewSaysWhenTheGasRunsSlowerThanTheClock()
+{
+    const QGraphicsView* view = dialog->findChild<QGraphicsView*>("view");
+    clickStart();
+    QCOMPARE(dialog->runSchedule().clockRate(), 1.0);
+    QVERIFY(view->toolTip().isEmpty());
+
+    const QList<QPair<const char*, int>> costly = {
+        {"temperature", 3000},        {"mass_type_1", 1},    {"mass_type_2", 99},
+        {"radius_type_1", 10},        {"radius_type_2", 10}, {"num_particles_type_1", 500},
+        {"num_particles_type_2", 500}};
+    for (const auto& setting : costly)
+        dialog->findChild<QSpinBox*>(setting.first)->setValue(setting.second);
+    clickStart();
+    const FrameSchedule& schedule = dialog->runSchedule();
+    QVERIFY(schedule.clockRate() < 1);
+    const QString percent = QStringLiteral("%1 %").arg(qRound(100 * schedule.clockRate()));
+    QVERIFY2(view->toolTip().contains(percent), qPrintable(view->toolTip()));
+    QVERIFY(view->toolTip().contains(QString::number(schedule.subStepsPerFrame())));
+
+    // A cheap gas, every setting at its minimum, keeps to the clock again.
+    for (const auto& setting : costly)
+        dialog->findChild<QSpinBox*>(setting.first)
+            ->setValue(dialog->findChild<QSpinBox*>(setting.first)->minimum());
+    clickStart();
+    QCOMPARE(dialog->runSchedule().clockRate(), 1.0);
+    QVERIFY(view->toolTip().isEmpty());
 }
 
 void DialogTest::closingWhileRunningStopsTheSteps()

@@ -1,5 +1,6 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/pathlabel.h"
+#include "gas/constants.h"
 #include "gas/runsetup.h"
 #include "plot/plot.h"
 
@@ -8,6 +9,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(RunParameters)
@@ -22,7 +24,7 @@ private slots:
     void cleanup();
     void eachGraphGetsItsOwnForecast_data();
     void eachGraphGetsItsOwnForecast();
-    void lastCollisionPointFollowsTheCollisions();
+    void freePathsEndAtTheCollisions();
     void aCollisionClosesOnlyItsOwnSpeciesPath();
 
 private:
@@ -90,57 +92,69 @@ void WiringTest::eachGraphGetsItsOwnForecast()
     QCOMPARE(child<QLabel>("expectancy_second")->text(), pathLabelText(expected.second));
 }
 
-// Red (radius 3) and blue (radius 2) alone on one line through the middle of the box, 100 nm
-// apart, closing in at 1 nm a step each. Red, scanned first, touches blue in step 48, at 148 nm
-// against blue's 153 from where red's centre started; the two swap velocities and blue moves
-// back 1 nm within the step. So red has come 48 nm from its corner at Start and blue 46.
-void WiringTest::lastCollisionPointFollowsTheCollisions()
+namespace {
+
+// Cold, heavy and large discs move so little in a frame that a frame is one step; at this
+// speed they move 1 nm in it.
+const RunParameters slowLargeDiscs{1, 99, 10, 1, 99, 10, 1};
+const double oneNanometreAFrame = 1 / frameTime;
+
+// Places discs by their centres, relative to the middle of the box, with velocities along x.
+Demonstration::DiscSetUp placeAlongX(QVector<QPointF> centres, QVector<double> speeds)
 {
-    setForm(RunParameters{1273, 2, 3, 1, 2, 2, 1});
+    return [=](const DiscSpan& discs, const RunParameters& p, const Box& box, unsigned int) {
+        const QPointF middle(std::floor(box.width / 2.0), std::floor(box.height / 2.0));
+        for (int i = 0; i < discs.size(); ++i) {
+            Disc& d = discs[i];
+            d.setRadius(i < p.countFirst ? p.radiusFirst : p.radiusSecond);
+            d.mass = i < p.countFirst ? p.massFirst : p.massSecond;
+            d.x = middle.x() + centres[i].x() - d.radius;
+            d.y = middle.y() + centres[i].y() - d.radius;
+            d.vx = speeds[i];
+            d.vy = 0;
+        }
+    };
+}
+
+} // namespace
+
+// Red and blue alone on one line through the middle of the box, centres 100.5 nm apart, closing
+// in at 1 nm a frame each. After frame 40 they are 20.5 nm apart; in frame 41 red, scanned
+// first, comes to 19.5, inside the contact distance of 20, and they swap velocities; blue then
+// moves 1 nm back within the frame. Each has travelled 41 nm, blue's path ending 39 nm from
+// where it began.
+void WiringTest::freePathsEndAtTheCollisions()
+{
+    setForm(slowLargeDiscs);
     dialog->setDiscSetUp(
-        [](const DiscSpan& discs, const RunParameters&, const Box& box, unsigned int) {
-            const double middleX = std::floor(box.width / 2.0);
-            const double middleY = std::floor(box.height / 2.0);
-            const double radii[] = {3, 2};
-            const double speeds[] = {1024, -1024};
-            for (int i = 0; i < 2; ++i) {
-                Disc& d = discs[i];
-                d.setRadius(radii[i]);
-                d.mass = 2;
-                d.x = middleX + (i == 0 ? -50 : 50) - d.radius;
-                d.y = middleY - d.radius;
-                d.vx = speeds[i];
-                d.vy = 0;
-            }
-        });
+        placeAlongX({{-50.25, 0}, {50.25, 0}}, {oneNanometreAFrame, -oneNanometreAFrame}));
     click("btn_start");
     click("btn_stop");
+    QCOMPARE(dialog->runSchedule().subStepsPerFrame(), 1);
     const Plot* red = child<Plot>("plot_first");
     const Plot* blue = child<Plot>("plot_second");
-    constexpr double step = 1.0 / 1024; // s, 1 nm at these speeds
 
-    // Each free path is measured from the tracked disc's corner at Start.
     dialog->advanceBy(0);
     QCOMPARE(red->freePaths().mean(), 0.0);
     QCOMPARE(blue->freePaths().mean(), 0.0);
 
-    for (int i = 1; i <= 47; ++i)
-        dialog->advanceBy(step);
+    for (int frame = 1; frame <= 40; ++frame)
+        dialog->advanceBy(frameTime);
     QCOMPARE(red->freePaths().collisions(), 0.0);
-    QCOMPARE(red->freePaths().mean(), 47.0);
-    QCOMPARE(blue->freePaths().mean(), 47.0);
+    QVERIFY(std::abs(red->freePaths().mean() - 40) < 1e-9);
+    QVERIFY(std::abs(blue->freePaths().mean() - 40) < 1e-9);
 
-    dialog->advanceBy(step);
+    dialog->advanceBy(frameTime);
     QCOMPARE(red->freePaths().collisions(), 1.0);
     QCOMPARE(blue->freePaths().collisions(), 1.0);
-    QCOMPARE(red->freePaths().mean(), 48.0 / 2);
-    QCOMPARE(blue->freePaths().mean(), 46.0 / 2);
+    QVERIFY(std::abs(red->freePaths().mean() - 41.0 / 2) < 1e-9);
+    QVERIFY(std::abs(blue->freePaths().mean() - 41.0 / 2) < 1e-9);
 
-    // The new paths start where the discs were at the collision.
-    for (int i = 1; i <= 10; ++i)
-        dialog->advanceBy(step);
-    QCOMPARE(red->freePaths().mean(), (48.0 + 10) / 2);
-    QCOMPARE(blue->freePaths().mean(), (46.0 + 10) / 2);
+    // The new paths start at the collision.
+    for (int frame = 1; frame <= 10; ++frame)
+        dialog->advanceBy(frameTime);
+    QVERIFY(std::abs(red->freePaths().mean() - (41.0 + 10) / 2) < 1e-9);
+    QVERIFY(std::abs(blue->freePaths().mean() - (41.0 + 10) / 2) < 1e-9);
     QVERIFY(child<QLabel>("free_path_length_first")->text() != QLatin1String("0"));
 }
 
@@ -148,31 +162,20 @@ void WiringTest::lastCollisionPointFollowsTheCollisions()
 // gains a collision.
 void WiringTest::aCollisionClosesOnlyItsOwnSpeciesPath()
 {
-    setForm(RunParameters{1273, 2, 3, 2, 2, 2, 1});
+    RunParameters twoRed = slowLargeDiscs;
+    twoRed.countFirst = 2;
+    setForm(twoRed);
     dialog->setDiscSetUp(
-        [](const DiscSpan& discs, const RunParameters&, const Box& box, unsigned int) {
-            const double middleX = std::floor(box.width / 2.0);
-            const double middleY = std::floor(box.height / 2.0);
-            const double centres[][2] = {
-                {middleX - 20, middleY}, {middleX + 20, middleY}, {middleX, middleY + 100}};
-            const double speeds[] = {1024, -1024, 1024};
-            for (int i = 0; i < 3; ++i) {
-                Disc& d = discs[i];
-                d.setRadius(i < 2 ? 3 : 2);
-                d.mass = 2;
-                d.x = centres[i][0] - d.radius;
-                d.y = centres[i][1] - d.radius;
-                d.vx = speeds[i];
-                d.vy = 0;
-            }
-        });
+        placeAlongX({{-20.25, 0}, {20.25, 0}, {0, 100}},
+                    {oneNanometreAFrame, -oneNanometreAFrame, oneNanometreAFrame}));
     click("btn_start");
     click("btn_stop");
-    for (int i = 0; i < 30; ++i)
-        dialog->advanceBy(1.0 / 1024);
+    QCOMPARE(dialog->runSchedule().subStepsPerFrame(), 1);
+    for (int frame = 0; frame < 30; ++frame)
+        dialog->advanceBy(frameTime);
     QCOMPARE(child<Plot>("plot_first")->freePaths().collisions(), 1.0);
     QCOMPARE(child<Plot>("plot_second")->freePaths().collisions(), 0.0);
-    QCOMPARE(child<Plot>("plot_second")->freePaths().mean(), 30.0);
+    QVERIFY(std::abs(child<Plot>("plot_second")->freePaths().mean() - 30) < 1e-9);
 }
 
 QTEST_MAIN(WiringTest)

@@ -1,6 +1,7 @@
 #include "discs.h"
 #include "gas/collision.h"
 #include "gas/constants.h"
+#include "gas/freepath.h"
 #include "gas/pairgrid.h"
 #include "gas/runsetup.h"
 #include "gas/timestep.h"
@@ -41,7 +42,7 @@ private slots:
     void partnerIsFirstInIndexOrder();
     void trackedPartnerSetsItsFlag();
     void zeroTimeStepStillCollidesAndReflects();
-    void freePathIsStraightLineAfterWallBounce();
+    void travelledPathAddsThePiecesAcrossABounce();
     void denseRandomBoxesConserve_data();
     void denseRandomBoxesConserve();
 
@@ -77,6 +78,13 @@ void TimeStepTest::walls_data()
     QTest::newRow("y exactly on the far wall") << true << 76.0 << 76.0 << 5.0;
     QTest::newRow("y half past the far wall") << true << 76.5 << 75.5 << -5.0;
     QTest::newRow("y half past the near wall") << true << -0.5 << 0.5 << -5.0;
+    // Strides longer than the free side of 96 (76 down) fold back as many times as they need,
+    // the velocity turned once per bounce: 296 bounces at 96, 0 and 96 to end at 88.
+    QTest::newRow("x three bounces from the far wall") << false << 296.0 << 88.0 << -5.0;
+    QTest::newRow("x three bounces from the near wall") << false << -250.0 << 58.0 << -5.0;
+    QTest::newRow("x four bounces") << false << 400.0 << 16.0 << 5.0;
+    QTest::newRow("x two bounces back onto the near wall") << false << -192.0 << 0.0 << 5.0;
+    QTest::newRow("y two bounces from the far wall") << true << 160.0 << 8.0 << 5.0;
 }
 
 void TimeStepTest::walls()
@@ -291,22 +299,32 @@ void TimeStepTest::zeroTimeStepStillCollidesAndReflects()
     QCOMPARE(discs[2].vx, -5.0);
 }
 
-void TimeStepTest::freePathIsStraightLineAfterWallBounce()
+void TimeStepTest::travelledPathAddsThePiecesAcrossABounce()
 {
-    // From corner (10, 50) the disc travels 100 nm to the right in a box 100 wide; the far
-    // wall stops its corner at 96 and sends it back to 82.
+    // From corner (10, 50) the disc travels 100 nm to the right in two sub-steps, in a box 100
+    // wide: 86 to the far wall, which stops its corner at 96, and 14 back to 82.
     std::vector<Disc> discs(1);
     placeDisc(discs[0], 12, 52, 2, 1e11, 0);
-    const Corner lastCollision = cornerOf(discs[0]);
-    const StepCollisions collided =
-        advanceDiscs(grid, DiscSpan(discs.data(), 1), Box{100, 100}, 1e-9, TrackedIndices{0, -1});
-    QVERIFY(!collided.first);
+    FreePath path(discs[0]);
+    for (int step = 0; step < 2; ++step) {
+        const StepCollisions collided = advanceDiscs(grid, DiscSpan(discs.data(), 1), Box{100, 100},
+                                                     0.5e-9, TrackedIndices{0, -1});
+        QVERIFY(!collided.first);
+        path.advance(0.5e-9);
+    }
     QCOMPARE(discs[0].x, 82.0);
-    QCOMPARE(distanceFrom(lastCollision, discs[0]), 72.0);
-
-    // 72 across and 54 down: a 3-4-5 triangle scaled by 18.
+    QCOMPARE(path.travelled(), 86.0 + 14.0);
+    // The chord from the corner at the last collision is shorter by twice the 14 nm back.
+    QCOMPARE(path.straight(discs[0]), 72.0);
     discs[0].y = 104;
-    QCOMPARE(distanceFrom(lastCollision, discs[0]), 90.0);
+    QCOMPARE(path.straight(discs[0]), 90.0); // 72 across and 54 down, a 3-4-5 triangle
+
+    // A collision ends the path at its length and opens the next one at the disc's corner then.
+    QCOMPARE(path.close(discs[0]), 100.0);
+    QCOMPARE(path.travelled(), 0.0);
+    QCOMPARE(path.straight(discs[0]), 0.0);
+    path.advance(0.25e-9);
+    QCOMPARE(path.travelled(), 25.0);
 }
 
 void TimeStepTest::denseRandomBoxesConserve_data()

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,15 +26,18 @@ const QStringList quickGas{"--count1=20",  "--count2=20", "--width=200",
 const QStringList quickSweep = quickGas + QStringList{"--sweep", "count1=10:20:10"};
 // A sweep whose first point ends at once and whose second runs for minutes, and that first
 // point alone; a signal sent after the first point's rows stops the second.
-const QStringList firstPoint{"--count1=1", "--count2=0", "--radius1=1", "--steps=20000"};
+// Both are stepped alike, so that the sweep's first row is the first point's.
+const QStringList firstPoint{"--count1=1", "--count2=0", "--radius1=1", "--steps=20000",
+                             "--substeps=1"};
 const QStringList longSweep = firstPoint + QStringList{"--sweep", "count1=1:40001:40000"};
 // One long point, for a signal before any point has finished.
 const QStringList longPoint{"--count1=40001", "--count2=0", "--radius1=1", "--steps=20000"};
 
-// Lines on standard output before the first table row (the columns' titles and units), and
-// after the first point's two.
-constexpr int headingLines = 5;
-constexpr int firstRowsLines = headingLines + 2;
+// Lines on standard output before the first table row (the columns' titles and their units),
+// and after the first point's two; counted from a run of the tool by initTestCase, since the
+// heading says more for some runs than others.
+int headingLines = 0;
+int firstRowsLines = 0;
 
 // The signals sent to the tool, each after a gap, once its standard output holds afterLines
 // lines; the tool starts with the ignored one ignored, as under nohup, and the rest as from a
@@ -119,6 +123,17 @@ private:
 void CommandLineTest::initTestCase()
 {
     QVERIFY(QFileInfo(tool).isExecutable());
+    QProcess heading;
+    heading.start(tool, quickGas);
+    QVERIFY(heading.waitForFinished(60000) && heading.exitCode() == 0);
+    const QList<QByteArray> lines = heading.readAllStandardOutput().split('\n');
+    const auto header = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.contains(" species ");
+    });
+    QVERIFY(header != lines.end());
+    headingLines = int(header - lines.begin()) + 2;
+    firstRowsLines = headingLines + 2;
+
     pointCsv = runForCsv(quickGas, references.filePath("point.csv"));
     QCOMPARE(lineCount(pointCsv), 2);
     QVERIFY(pointCsv.startsWith("temperature_K,mass1_amu,radius1_nm,count1,"));
@@ -252,7 +267,7 @@ void CommandLineTest::run_data()
 
     QTest::newRow("a step that overflows")
         << quickGas + csv + QStringList{"--dt", "1e308"} << existing << pipe << SignalPlan{} << 2
-        << "--dt: a step of 1e+308 ns" << QStringList{"@/results.csv=old"};
+        << "is longer than a red disc can travel" << QStringList{"@/results.csv=old"};
     QTest::newRow("an infinite step")
         << quickGas + csv + QStringList{"--dt", "inf"} << existing << pipe << SignalPlan{} << 2
         << "--dt: expected a number of nanoseconds above 0" << QStringList{"@/results.csv=old"};
@@ -260,11 +275,12 @@ void CommandLineTest::run_data()
         << quickGas + csv + QStringList{"--dt", "nan"} << existing << pipe << SignalPlan{} << 2
         << "--dt: expected a number" << QStringList{"@/results.csv=old"};
     QTest::newRow("a step longer than the box")
-        << csv + QStringList{"--width", "4000", "--height", "20"} << existing << pipe
-        << SignalPlan{} << 2 << "longer than a red disc can travel inside the box"
+        << csv + QStringList{"--width", "4000", "--height", "20", "--substeps", "1"} << existing
+        << pipe << SignalPlan{} << 2 << "longer than a red disc can travel inside the box"
         << QStringList{"@/results.csv=old"};
     QTest::newRow("the step that message offers")
-        << csv + QStringList{"--width", "4000", "--height", "20", "--dt", "0.0421", "--steps", "5"}
+        << csv + QStringList{"--width", "4000",       "--height", "20",      "--dt",
+                             "0.0421",  "--substeps", "1",        "--steps", "5"}
         << none << pipe << SignalPlan{} << 0 << "" << QStringList{"@/results.csv=rows 1"};
     QTest::newRow("packing far above close packing")
         << csv + QStringList{"--count1",  "100000", "--count2", "100000", "--radius1", "1000",

@@ -65,7 +65,8 @@ void MeasurementTest::diluteGasMeetsForecast()
 // closing in at 1 nm a step each; every number below follows from that by hand.
 // - Step 48: red, scanned first, reaches 148 while blue is still at 153: they touch and swap
 //   velocities; blue then moves back to 154. Corners: red 145, blue 152. The paths from Start
-//   (48 and 46 nm of straight line) are left out of the tallies, but count for the tracked means.
+//   (48 nm travelled each, 48 and 46 nm of straight line) are left out of the tallies, but count
+//   for the tracked means.
 // - Red reaches the left wall at step 193 and turns at 194; blue turns at the right wall (corner
 //   limit 396) at step 293. Neither bounce ends a path.
 // - Step 438: they touch again, red at 248 and blue at 253. Since step 48 each has travelled
@@ -94,8 +95,10 @@ void MeasurementTest::talliesOfTwoDiscsHeadOn()
         QCOMPARE(s->straight.samples, 1LL);
         QCOMPARE(s->straight.mean, 100.0 + 62.0);
     }
-    QCOMPARE(m.first.trackedMean, (48.0 + 100.0 + 62.0) / 3);
-    QCOMPARE(m.second.trackedMean, (46.0 + 100.0 + 62.0) / 3);
+    // The tracked means count the distance travelled, the path from Start included: 48 nm for
+    // blue too, although it ends 46 nm from where it began.
+    QCOMPARE(m.first.trackedMean, (48.0 + 390.0 + 62.0) / 3);
+    QCOMPARE(m.second.trackedMean, (48.0 + 390.0 + 62.0) / 3);
 }
 
 void MeasurementTest::interruptedRunStopsAtOnce()

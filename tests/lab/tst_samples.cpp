@@ -133,6 +133,9 @@ void SamplesTest::sweepRowIsASingleRun()
     QFETCH(QStringList, sweep);
     QFETCH(int, row);
     QFETCH(QStringList, single);
+    // A sweep steps each point as finely as the finest of them needs: the single run is given
+    // the same sub-steps.
+    const QStringList quickGas = ::quickGas + QStringList{"--substeps", "3"};
     const QString swept = folder.filePath("swept.csv");
     const QString alone = folder.filePath("alone.csv");
     QCOMPARE(runTool(quickGas + single + QStringList{"--csv", alone}).status, 0);

@@ -1,3 +1,5 @@
+#include "gas/constants.h"
+#include "gas/substeps.h"
 #include "lab/labtool.h"
 
 #include <QDir>
@@ -57,6 +59,7 @@ private slots:
     void exactMethodSweepsAndPlots();
     void compareGivesTheStepOverTheExact();
     void interruptedRunWithoutPointLeavesTheFile();
+    void framesAreSplitAsTheDemonstrationSplitsThem();
     void badInput_data();
     void badInput();
 
@@ -213,6 +216,30 @@ void ToolTest::compareGivesTheStepOverTheExact()
 }
 
 // Every case also names an output file, which must not appear.
+// By default a frame of --dt runs in the sub-steps the dialog gives it; --substeps 1 is the
+// plain step of --dt, and the heading tells the two apart.
+void ToolTest::framesAreSplitAsTheDemonstrationSplitsThem()
+{
+    const RunPoint form{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
+    const int k = subStepsPerFrame(form, frameTime);
+    QVERIFY(k > 1);
+    const ToolRun policy = runTool({"--steps", "2"});
+    QCOMPARE(policy.status, 0);
+    QVERIFY2(
+        policy.out.contains(
+            QStringLiteral("Run: %1 steps of %2 ns").arg(2 * k).arg(frameTime / nanometre / k)),
+        qPrintable(policy.out));
+    QVERIFY(policy.out.contains(
+        QStringLiteral("frames of 0.068 ns in %1 steps each, as the demonstration").arg(k)));
+
+    const ToolRun plain = runTool({"--steps", "2", "--substeps", "1"});
+    QCOMPARE(plain.status, 0);
+    QVERIFY2(plain.out.contains("Run: 2 steps of 0.068 ns"), qPrintable(plain.out));
+    QVERIFY(!plain.out.contains("as the demonstration"));
+    const ToolRun split = runTool({"--steps", "2", "--dt", "0.1", "--substeps", "4"});
+    QVERIFY2(split.out.contains("Run: 8 steps of 0.025 ns"), qPrintable(split.out));
+}
+
 void ToolTest::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -247,6 +274,9 @@ void ToolTest::badInput_data()
         << "--width, --height: the box's shorter side, 6 nm, is the diameter of a red disc";
     QTest::newRow("step 0") << QStringList{"--dt", "0"}
                             << "--dt: expected a number of nanoseconds above 0, got \"0\"";
+    QTest::newRow("substeps 0")
+        << QStringList{"--substeps", "0"}
+        << "--substeps: expected a whole number from 1 to 100000, got \"0\"";
     QTest::newRow("steps 0") << QStringList{"--steps", "0"}
                              << "--steps: expected a whole number from 1 to 1000000000";
     QTest::newRow("seed out of range") << QStringList{"--seed", "4294967296"}

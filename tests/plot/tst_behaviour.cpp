@@ -166,6 +166,9 @@ void BehaviourTest::resetDrawsForecastLine_data()
 
     QTest::newRow("100 nm") << 100.0;
     QTest::newRow("37.5 nm") << 37.5;
+    // The sparsest gas on the largest screen, and the densest.
+    QTest::newRow("3404.25 nm") << 3404.25;
+    QTest::newRow("14.14 nm") << 14.14;
 }
 
 void BehaviourTest::resetDrawsForecastLine()
@@ -179,17 +182,23 @@ void BehaviourTest::resetDrawsForecastLine()
     QCOMPARE(lines.size(), 1);
     QGraphicsLineItem* line = lines.first();
     QCOMPARE(line->pen().color(), QColor(0, 0, 200));
-    // From -10 s to 10000 s at the forecast, 50 units a second, 0.7 units a nanometre upward,
-    // with the baseline at half the graph height.
+    // From -10 s to 10000 s at the forecast, 50 units a second, upward as many units a
+    // nanometre as put twice the forecast at nine tenths of the height above zero, with the
+    // baseline at half the graph height.
+    const double perNanometre = 0.45 * graphHeight / forecast;
     const QPointF start = line->mapToScene(line->line().p1());
     const QPointF end = line->mapToScene(line->line().p2());
-    QCOMPARE(start, QPointF(-500.0, graphHeight / 2 - 0.7 * forecast));
-    QCOMPARE(end, QPointF(500000.0, graphHeight / 2 - 0.7 * forecast));
+    QCOMPARE(start, QPointF(-500.0, graphHeight / 2 - perNanometre * forecast));
+    QCOMPARE(end, QPointF(500000.0, graphHeight / 2 - perNanometre * forecast));
 
     // Time 0 at nine tenths of the width, the forecast at mid-height.
     const QRectF shown = fixture.scene()->sceneRect();
-    QCOMPARE(shown, QRectF(-0.9 * graphWidth, -0.7 * forecast, graphWidth, graphHeight));
+    QCOMPARE(shown, QRectF(-0.9 * graphWidth, -perNanometre * forecast, graphWidth, graphHeight));
     QCOMPARE(start.y(), shown.center().y());
+    // Values from zero to twice the forecast stay in sight, whatever the forecast.
+    const QTransform graph = line->sceneTransform();
+    for (const double value : {0.0, 2 * forecast})
+        QVERIFY(shown.contains(graph.map(QPointF(0.0, value))));
 
     QVERIFY(fixture.curve() != nullptr);
     QVERIFY(fixture.curve()->path().isEmpty());
@@ -259,9 +268,9 @@ void BehaviourTest::secondResetStartsOver()
     QCOMPARE(fixture.scene()->items().size(), 2);
     QVERIFY(fixture.curve()->path().isEmpty());
     QGraphicsLineItem* line = fixture.items<QGraphicsLineItem>().first();
-    QCOMPARE(line->mapToScene(line->line().p1()).y(), graphHeight / 2 - 0.7 * 50.0);
+    QCOMPARE(line->mapToScene(line->line().p1()).y(), graphHeight / 2 - 0.45 * graphHeight);
     QCOMPARE(fixture.scene()->sceneRect(),
-             QRectF(-0.9 * graphWidth, -0.7 * 50.0, graphWidth, graphHeight));
+             QRectF(-0.9 * graphWidth, -0.45 * graphHeight, graphWidth, graphHeight));
     // The old paths are gone: mean 0 again, so a quarter of the new forecast.
     const double value = unjittered(*fixture.plot);
     QVERIFY2(value >= 12.5 - 1e-9 && value < 13.0, qPrintable(QString::number(value)));

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "gas/runsetup.h"
+
+// How finely a frame's simulated time is stepped. A collision is found only where two discs
+// overlap after a step, so a step must be short beside the lengths of the gas: a grazing pair
+// that crosses a contact's chord within one step is never seen, and in a dense gas, whose paths
+// are a few gaps long, the collisions a step finds late or misses lengthen the paths by about
+// half the step's share of a path. The frame is therefore split into k equal sub-steps, each a
+// whole step, with k the least number for which, per sub-step, the lightest species at its
+// settled rms speed moves at most contactReach of the smallest contact distance, and every
+// species at its own at most freePathReach of its free path in the dense gas (the fastest
+// discs go about three times as far).
+constexpr double contactReach = 0.05;
+constexpr double freePathReach = 0.015;
+
+// The rms speed in nm/s of discs of the given mass once the gas has shared the energy of its
+// set-up equally among its discs; the set-up's speeds have a mean square of 3 a² for the speed
+// scale a.
+double settledSpeed(const RunParameters& parameters, int mass);
+
+// The smallest sum of two radii among the species present, nm.
+double smallestContact(const RunParameters& parameters);
+
+// The factor by which the dense gas shortens the forecast's free paths: the contact value of
+// the hard-disc pair correlation, g = (1 - 7η/16) / (1 - η)² at the packing η. Packings above
+// one half (a liquid or a jammed box) count as one half.
+double denseGasFactor(const RunPoint& point);
+
+// The sub-steps of one frame of frameSeconds of simulated time; at least 1.
+int subStepsPerFrame(const RunPoint& point, double frameSeconds);
+
+// Turns the ticks of the frame timer into sub-steps of one fixed length, the policy's share
+// of the frame, so that the accuracy never depends on when a tick comes. A tick runs the
+// sub-steps its elapsed time calls for, carrying the remainder to the next one, within a
+// budget: at most maxFramesPerTick frames of simulated time and at most discStepsPerTick disc
+// moves. Time past the budget is dropped, not taken in a longer stride; where even a tick on
+// time needs more than the budget, simulated time runs slower than the clock.
+class FrameSchedule
+{
+public:
+    static constexpr int maxFramesPerTick = 3;
+    static constexpr long long discStepsPerTick = 100000;
+
+    FrameSchedule() = default;
+    FrameSchedule(const RunPoint& point, double frameSeconds);
+
+    // The sub-steps to run for a tick that comes tickSeconds of simulated time after the
+    // previous one.
+    int subStepsForTick(double tickSeconds);
+
+    int subStepsPerFrame() const { return perFrame; }
+    double subStepSeconds() const { return subStep; }
+    int subStepsPerTickAtMost() const { return perTickAtMost; }
+    // Simulated time against the clock when every tick comes on time: 1, or less where the gas
+    // needs more sub-steps than the budget allows.
+    double clockRate() const;
+
+private:
+    int perFrame = 1;
+    double subStep = 0;
+    int perTickAtMost = 1;
+    double carried = 0; // simulated seconds due but not yet stepped, under one sub-step
+};
