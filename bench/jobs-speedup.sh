@@ -9,8 +9,8 @@ repeats=${2:-3}
 cores=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# 24 independent runs of the form's gas, 20000 steps each.
-workload=(--seeds 24 --steps 20000)
+# 24 independent runs of the form's gas, 1000 frames each in the sub-steps the demonstration takes.
+workload=(--seeds 24 --steps 1000)
 
 best_seconds() {
     local jobs=$1 best= start end took

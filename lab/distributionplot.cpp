@@ -113,8 +113,8 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
     const bool speed = kind == Histogram::speed;
     PlotFrame frame(painter, 0, right, 0, 1.1 * top);
     frame.drawFrame(
-        speed ? LabText::tr("Speeds at the end of %1 steps against the 2-D Maxwell distribution")
-                    .arg(o.steps)
+        speed ? LabText::tr("Speeds after %1 ns against the 2-D Maxwell distribution")
+                    .arg(double(o.steps) * o.stepNanoseconds)
               : LabText::tr("Free paths (distance travelled) against the exponential distribution"),
         speed ? LabText::tr("speed, m/s") : LabText::tr("free path, nm"),
         speed ? LabText::tr("probability density, s/m") : LabText::tr("probability density, 1/nm"));

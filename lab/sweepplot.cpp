@@ -135,10 +135,10 @@ void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measure
     const double top = highestValue(o, measurements);
     const Span x = paddedSpan(o.sweep.first, o.sweep.last, 0.05);
     PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.3 * top : 1);
-    frame.drawFrame(LabText::tr("Mean free path against %1, %2 steps of %3 ns")
+    frame.drawFrame(LabText::tr("Mean free path against %1, %2 frames in %3 steps each")
                         .arg(o.sweep.name)
-                        .arg(o.steps)
-                        .arg(o.stepNanoseconds),
+                        .arg(o.frames)
+                        .arg(o.substeps),
                     sweptMeaning(o.sweep), LabText::tr("mean free path, nm"));
     for (bool first : {true, false})
         drawForecast(painter, frame, o, first);

@@ -23,11 +23,6 @@
         <translation>хи-квадрат %1 при %2 степенях свободы (%3 на степень), расстояние Колмогорова %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="116"/>
-        <source>Speeds at the end of %1 steps against the 2-D Maxwell distribution</source>
-        <translation>Скорости после %1 шагов и двумерное распределение Максвелла</translation>
-    </message>
-    <message>
         <location filename="../distributionplot.cpp" line="118"/>
         <source>Free paths (distance travelled) against the exponential distribution</source>
         <translation>Свободные пробеги (пройденный путь) и экспоненциальное распределение</translation>
@@ -56,6 +51,11 @@
         <location filename="../report.cpp" line="59"/>
         <source>paths</source>
         <translation>пробеги</translation>
+    </message>
+    <message>
+        <location filename="../distributionplot.cpp" line="116"/>
+        <source>Speeds after %1 ns against the 2-D Maxwell distribution</source>
+        <translation>Скорости через %1 нс и двумерное распределение Максвелла</translation>
     </message>
     <message>
         <location filename="../distributionplot.cpp" line="131"/>
@@ -495,7 +495,7 @@ Ctrl-C).
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="119"/>
+        <location filename="../report.cpp" line="120"/>
         <source>a frame&apos;s share</source>
         <translation>долю кадра</translation>
     </message>
@@ -529,42 +529,42 @@ Ctrl-C).
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="138"/>
+        <location filename="../report.cpp" line="140"/>
         <source>     frames of %1 ns in %2 steps each%3
 </source>
         <translation>        кадры по %1 нс, по %2 шагов в каждом%3
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="142"/>
+        <location filename="../report.cpp" line="144"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="149"/>
+        <location filename="../report.cpp" line="151"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="152"/>
+        <location filename="../report.cpp" line="154"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="153"/>
+        <location filename="../report.cpp" line="155"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="191"/>
+        <location filename="../report.cpp" line="193"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
@@ -617,8 +617,8 @@ Ctrl-C).
     </message>
     <message>
         <location filename="../sweepplot.cpp" line="138"/>
-        <source>Mean free path against %1, %2 steps of %3 ns</source>
-        <translation>Длина свободного пробега от %1, %2 шагов по %3 нс</translation>
+        <source>Mean free path against %1, %2 frames in %3 steps each</source>
+        <translation>Длина свободного пробега от %1, %2 кадров по %3 шагов</translation>
     </message>
     <message>
         <location filename="../sweepplot.cpp" line="142"/>
