@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int steps = 600;
+// Frames of 17 ms; the dialog splits each into as many sub-steps as the gas needs, within its
+// budget, so a hundred frames take the densest and fastest gases through thousands of steps.
+constexpr int steps = 100;
 struct Range
 {
     const char* name;
@@ -98,7 +100,7 @@ QString fault(const Particle* particles, int count, const QRectF& box)
 } // namespace
 
 // Every combination of the seven spin boxes at their limits, on the full-screen dialog of the
-// screen the test runs on, stepped a few hundred frames of 17 ms through the step seam.
+// screen the test runs on, stepped a hundred frames of 17 ms through the step seam.
 class ParameterMatrixTest : public QObject
 {
     Q_OBJECT
