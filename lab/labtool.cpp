@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -286,7 +287,7 @@ QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& opti
 
 QString progressText(const QueueSettings& settings, int runs, int run, long long step)
 {
-    if (settings.jobs > 1)
+    if (std::min(settings.jobs, runs) > 1)
         return LabText::tr("runs done %1/%2").arg(run).arg(runs);
     return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
         .arg(run + 1)
