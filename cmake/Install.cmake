@@ -48,6 +48,19 @@ add_custom_target(mfp_changelog ALL DEPENDS ${MFP_CHANGELOG}.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${MFP_CHANGELOG}.gz
         DESTINATION ${MFP_INSTALL_DOCDIR})
 
+# The lab tool's manual page, with the project's version, compressed as the changelog is.
+if(TARGET mean-free-path-lab)
+  set(MFP_LAB_MANUAL ${PROJECT_BINARY_DIR}/packaging/mean-free-path-lab.1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/mean-free-path-lab.1.in ${MFP_LAB_MANUAL} @ONLY)
+  add_custom_command(OUTPUT ${MFP_LAB_MANUAL}.gz
+                     COMMAND ${MFP_GZIP} -9nkf ${MFP_LAB_MANUAL}
+                     DEPENDS ${MFP_LAB_MANUAL}
+                     COMMENT "Compressing the lab tool's manual page"
+                     VERBATIM)
+  add_custom_target(mfp_lab_manual ALL DEPENDS ${MFP_LAB_MANUAL}.gz)
+  install(FILES ${MFP_LAB_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 # The emblem is 200 x 200, a size the hicolor theme has no folder for; pixmaps takes
 # any size.
 set(MFP_EMBLEM ${PROJECT_SOURCE_DIR}/resources/images/kest.png)

@@ -66,3 +66,10 @@ void setUpDiscs(const DiscSpan& discs, const RunParameters& p, const Box& box, u
     setUpSpecies(discs, p.countFirst, p.countSecond, p.temperature, p.massSecond, p.radiusSecond,
                  box);
 }
+
+void setUpDiscsFromSeedAlone(const DiscSpan& discs, const RunParameters& p, const Box& box,
+                             unsigned int seed)
+{
+    resetNormalSampler();
+    setUpDiscs(discs, p, box, seed);
+}

@@ -49,3 +49,8 @@ TrackedIndices trackedIndices(const RunParameters& parameters);
 // then one randomInteger for x and one for y.
 void setUpDiscs(const DiscSpan& discs, const RunParameters& parameters, const Box& box,
                 unsigned int seed);
+
+// The same set-up with the normal sampler's spare value dropped first, as at program start, so
+// that the discs depend on the seed alone and not on the runs set up before them.
+void setUpDiscsFromSeedAlone(const DiscSpan& discs, const RunParameters& parameters, const Box& box,
+                             unsigned int seed);

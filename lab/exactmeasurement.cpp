@@ -3,6 +3,7 @@
 #include "gas/eventdriven.h"
 #include "lab/speciesrecord.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -14,8 +15,10 @@ constexpr long long stepsPerProgress = 256;
 class PathRecorder : public EventObserver
 {
 public:
-    PathRecorder(const EventDrivenGas& gas, const RunParameters& parameters)
-        : gas(gas), first(0, parameters.countFirst, trackedIndices(parameters).first),
+    PathRecorder(const EventDrivenGas& gas, const RunParameters& parameters,
+                 DistributionRecorder* distributions)
+        : gas(gas), distributions(distributions),
+          first(0, parameters.countFirst, trackedIndices(parameters).first),
           second(parameters.countFirst, parameters.countSecond, trackedIndices(parameters).second),
           paths(gas.size()), openedAt(gas.size(), 0.0)
     {
@@ -46,11 +49,15 @@ private:
     void closePath(int i, double time)
     {
         paths[i].path.advance(time - openedAt[i]);
-        (first.holds(i) ? first : second).closePath(i, paths[i], gas.disc(i));
+        SpeciesRecord& species = first.holds(i) ? first : second;
+        if (distributions && paths[i].sampling)
+            distributions->pathClosed(&species == &first, paths[i].path.travelled());
+        species.closePath(i, paths[i], gas.disc(i));
         openedAt[i] = time;
     }
 
     const EventDrivenGas& gas;
+    DistributionRecorder* distributions;
     SpeciesRecord first;
     SpeciesRecord second;
     std::vector<OpenPath> paths;
@@ -63,12 +70,26 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
 {
     const RunParameters& parameters = point.parameters;
     std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
-    setUpDiscs(DiscSpan(discs.data(), int(discs.size())), parameters, point.box, control.seed);
+    setUpDiscsFromSeedAlone(DiscSpan(discs.data(), int(discs.size())), parameters, point.box,
+                            control.seed);
     EventDrivenGas gas(discs, point.box);
-    PathRecorder recorder(gas, parameters);
+    std::optional<DistributionRecorder> distributions;
+    if (control.distributions)
+        distributions.emplace(parameters, control.steps, control.stepSeconds,
+                              *control.distributions);
+    DistributionRecorder* const record = distributions ? &*distributions : nullptr;
+    PathRecorder recorder(gas, parameters, record);
+    // The gas's discs at its time now, for the distributions' samples.
+    const auto discsNow = [&] {
+        for (int i = 0; i < gas.size(); ++i)
+            discs[i] = gas.disc(i);
+        return DiscSpan(discs.data(), int(discs.size()));
+    };
 
     Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}, Method::exact};
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
+        if (record && record->samples(m.stepsDone))
+            record->stepDone(m.stepsDone, discsNow());
         if (control.interrupted && control.interrupted->load())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
@@ -77,6 +98,8 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
         gas.advanceTo(double(m.stepsDone + 1) * control.stepSeconds, &recorder);
     }
     m.complete = m.stepsDone == control.steps;
+    if (record)
+        record->finish(m.stepsDone, discsNow());
     recorder.finish(m, computeForecasts(parameters, point.box));
     return m;
 }

@@ -1,18 +1,23 @@
 #include "lab/labtool.h"
 
-#include "lab/exactmeasurement.h"
+#include "lab/distributionplot.h"
+#include "lab/labtext.h"
 #include "lab/options.h"
 #include "lab/outputfile.h"
+#include "lab/picture.h"
 #include "lab/report.h"
+#include "lab/runqueue.h"
+#include "lab/seedaverage.h"
 #include "lab/sweepplot.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,13 +37,12 @@ class ProgressLine
 public:
     ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown) { clock.start(); }
 
-    void show(int point, int points, long long step, long long steps)
+    void show(const QString& text)
     {
         if (!shown || clock.elapsed() < progressMilliseconds)
             return;
         clock.restart();
-        err << "\rpoint " << point << '/' << points << ", step " << step << '/' << steps << " ("
-            << (100 * step / steps) << " %)   " << Qt::flush;
+        err << '\r' << text << "   " << Qt::flush;
         written = true;
     }
 
@@ -66,7 +70,7 @@ QString signalName(int number)
     case SIGHUP:
         return QStringLiteral("SIGHUP");
     default:
-        return QStringLiteral("signal %1").arg(number);
+        return LabText::tr("signal %1").arg(number);
     }
 }
 
@@ -109,59 +113,188 @@ QString checkOutputs(const LabOptions& options, const Outputs& outputs)
     return {};
 }
 
-QByteArray pngOf(const QImage& image)
+// One point as the table and the files show it: its measurement by the options' method, from
+// its seeds, and when comparing the exact engine's beside it.
+struct PointResult
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") ? bytes : QByteArray();
+    Measurement measurement;
+    std::optional<Measurement> exact;
+};
+
+// The runs of a point as one measurement: the run itself, or the average over its seeds.
+Measurement combined(const std::vector<Measurement>& runs)
+{
+    return runs.size() > 1 ? averageOverSeeds(runs) : runs.front();
 }
 
-// Writes the finished points into the files, all of them or none: the CSV gets every run's
-// row (the exact runs too when comparing), the picture the points of the options' method.
+// The runs as they finish, one result for each point from its seeds.
+class Results
+{
+public:
+    Results(const LabOptions& options, int runs) : options(options), outcomes(runs) {}
+
+    void add(int run, const RunOutcome& outcome) { outcomes[run] = outcome; }
+
+    // The points whose runs have all come in, from the first one not taken yet; with gaps
+    // allowed (after an interruption), every such point left.
+    QVector<PointResult> takeReady(bool gapsAllowed)
+    {
+        QVector<PointResult> ready;
+        const int seeds = options.seeds;
+        for (; nextPoint * seeds < int(outcomes.size()); ++nextPoint) {
+            std::vector<Measurement> runs;
+            std::vector<Measurement> exact;
+            for (int i = nextPoint * seeds; i < (nextPoint + 1) * seeds; ++i) {
+                if (!outcomes[i])
+                    continue;
+                runs.push_back(outcomes[i]->measurement);
+                if (outcomes[i]->compared)
+                    exact.push_back(outcomes[i]->exact);
+            }
+            if (int(runs.size()) < seeds) {
+                if (gapsAllowed)
+                    continue;
+                break;
+            }
+            PointResult point{combined(runs), std::nullopt};
+            if (!exact.empty())
+                point.exact = combined(exact);
+            ready.append(point);
+        }
+        taken += ready;
+        return ready;
+    }
+
+    const QVector<PointResult>& points() const { return taken; }
+
+    QVector<Measurement> measurements() const
+    {
+        QVector<Measurement> result;
+        for (const PointResult& p : taken)
+            result.append(p.measurement);
+        return result;
+    }
+
+    // The file's rows: with the exact runs too when comparing.
+    QVector<Measurement> rows() const
+    {
+        QVector<Measurement> result;
+        for (const PointResult& p : taken) {
+            result.append(p.measurement);
+            if (p.exact)
+                result.append(*p.exact);
+        }
+        return result;
+    }
+
+    std::vector<const Distributions*> distributions() const
+    {
+        std::vector<const Distributions*> runs;
+        for (const std::optional<RunOutcome>& o : outcomes) {
+            if (o)
+                runs.push_back(&o->distributions);
+        }
+        return runs;
+    }
+
+private:
+    const LabOptions& options;
+    std::vector<std::optional<RunOutcome>> outcomes;
+    int nextPoint = 0;
+    QVector<PointResult> taken;
+};
+
+QString pointRows(const LabOptions& options, const PointResult& point)
+{
+    QString text = tableRows(options, point.measurement);
+    if (point.exact)
+        text += comparisonRows(point.measurement, *point.exact);
+    return text;
+}
+
+// The mean over the seeds of a sweep over the seed, as the table's last lines.
+QString seedSweepMean(const LabOptions& options, const Results& results)
+{
+    const QVector<Measurement> measurements = results.measurements();
+    if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
+        return {};
+    return tableRows(options, averageOverSeeds(std::vector<Measurement>(measurements.begin(),
+                                                                        measurements.end())));
+}
+
+QByteArray plotContent(const LabOptions& options, const Results& results)
+{
+    const QString title = QLatin1String(toolName);
+    if (options.histogram != Histogram::none) {
+        const std::vector<const Distributions*> runs = results.distributions();
+        return pictureBytes(options.plotPath, title, [&](QPainter& painter) {
+            drawDistributionPlot(painter, options.histogram, options, runs);
+        });
+    }
+    const QVector<Measurement> measurements = results.measurements();
+    return pictureBytes(options.plotPath, title,
+                        [&](QPainter& painter) { drawSweepPlot(painter, options, measurements); });
+}
+
+// Writes the finished points into the files, all of them or none: the CSV gets every point's
+// row (the exact runs too when comparing) or the distribution, the picture the points of the
+// options' method or the distribution.
 QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
-                     const Outputs& outputs, const QVector<Measurement>& finished,
-                     const QVector<Measurement>& rows)
+                     const Outputs& outputs, const Results& results)
 {
     QVector<OutputContent> contents;
     if (outputs.csv)
-        contents.append({outputs.csv.get(), csvText(rows)});
+        contents.append(
+            {outputs.csv.get(), options.histogram != Histogram::none
+                                    ? distributionCsv(options.histogram, results.distributions())
+                                    : csvText(results.rows())});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
-        const QByteArray png = pngOf(drawSweepPlot(options, finished));
-        if (png.isEmpty())
+        const QByteArray picture = plotContent(options, results);
+        if (picture.isEmpty())
             return QStringLiteral("cannot write %1: the picture could not be encoded")
                 .arg(options.plotPath);
-        contents.append({outputs.plot.get(), png});
+        contents.append({outputs.plot.get(), picture});
     }
     return writeTogether(contents);
 }
 
-QString interruptMessage(int signal, const Measurement& cut, int point, int points, int finished)
+QString keptMessage(int finished)
 {
-    const QString kept = finished > 0
-                             ? QStringLiteral("keeping the %1 finished point%2")
-                                   .arg(finished)
-                                   .arg(finished == 1 ? "" : "s")
-                             : QStringLiteral("no point had finished, so no file is "
-                                              "written and existing ones stay as they are");
-    return QStringLiteral("interrupted by %1 at step %2 of point %3 of %4; %5")
-        .arg(signalName(signal))
-        .arg(cut.stepsDone)
-        .arg(point)
-        .arg(points)
-        .arg(kept);
+    if (finished == 1)
+        return LabText::tr("keeping the 1 finished point");
+    return finished > 0 ? LabText::tr("keeping the %1 finished points").arg(finished)
+                        : LabText::tr("no point had finished, so no file is written and existing "
+                                      "ones stay as they are");
 }
 
-// The point by the options' method and, when comparing, by the exact engine after it; the last
-// run is incomplete when the user stopped it.
-QVector<Measurement> measurePoint(const LabOptions& options, const RunPoint& point,
-                                  const RunControl& control)
+QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& options, int runs,
+                         int finished)
 {
-    QVector<Measurement> runs{measureBy(options.method, point, control)};
-    if (options.compare && runs.back().complete)
-        runs.append(measureExactly(point, control));
-    return runs;
+    if (end.interruptedRun < 0)
+        return LabText::tr("interrupted by %1 with the runs in child processes; %2")
+            .arg(signalName(signal))
+            .arg(keptMessage(finished));
+    // A point is a run unless it is run from several seeds.
+    const QString where = options.seeds > 1 ? LabText::tr("at step %1 of run %2 of %3")
+                                            : LabText::tr("at step %1 of point %2 of %3");
+    return LabText::tr("interrupted by %1 %2; %3")
+        .arg(signalName(signal))
+        .arg(where.arg(end.interruptedStep).arg(end.interruptedRun + 1).arg(runs))
+        .arg(keptMessage(finished));
+}
+
+QString progressText(const QueueSettings& settings, int runs, int run, long long step)
+{
+    if (std::min(settings.jobs, runs) > 1)
+        return LabText::tr("runs done %1/%2").arg(run).arg(runs);
+    return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
+        .arg(run + 1)
+        .arg(runs)
+        .arg(step)
+        .arg(settings.steps)
+        .arg(100 * step / settings.steps);
 }
 
 } // namespace
@@ -172,7 +305,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     const ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.error.isEmpty()) {
         fail(err, parsed.error, exitBadInput);
-        err << "Try '" << toolName << " --help'." << Qt::endl;
+        err << LabText::tr("Try '%1 --help'.").arg(QLatin1String(toolName)) << Qt::endl;
         return exitBadInput;
     }
     const LabOptions& options = parsed.options;
@@ -180,9 +313,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         out << usageText() << Qt::flush;
         return 0;
     }
+    if (options.version) {
+        out << toolName << ' ' << MFP_VERSION << Qt::endl;
+        return 0;
+    }
 
     if (!parsed.warning.isEmpty())
-        err << toolName << ": warning: " << parsed.warning << Qt::endl;
+        err << toolName << ": " << LabText::tr("warning: %1").arg(parsed.warning) << Qt::endl;
 
     Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
     const QString refused = checkOutputs(options, outputs);
@@ -203,38 +340,57 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
           << tableHeader(options) << Qt::flush;
     if (standardOutputFailed())
         return exitOutputFailed;
-    const QVector<RunPoint> points = runPoints(options);
-    QVector<Measurement> finished;
-    QVector<Measurement> rows; // the file's: with the exact runs too when comparing
+
+    const QVector<RunSpec> specs = runSpecs(options);
+    Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
-    int signal = 0;
-    for (int i = 0; i < points.size(); ++i) {
-        RunControl control{options.steps, options.stepNanoseconds * nanometre, options.seed,
-                           environment.interrupted, [&](long long step) {
-                               progress.show(i + 1, points.size(), step, options.steps);
-                           }};
-        const QVector<Measurement> runs = measurePoint(options, points[i], control);
-        const Measurement& m = runs.back();
-        progress.clear();
-        if (!m.complete) {
-            signal = interruptSignal(environment);
-            fail(err, interruptMessage(signal, m, i + 1, points.size(), finished.size()), 0);
-            break;
-        }
-        finished.append(runs.front());
-        rows += runs;
-        table << tableRows(options, runs.front());
-        if (options.compare)
-            table << comparisonRows(runs.front(), m);
+    const QueueSettings settings{options.steps,
+                                 options.jobs > 0 ? options.jobs : availableCores(),
+                                 options.method,
+                                 options.compare,
+                                 options.histogram != Histogram::none,
+                                 environment.interrupted};
+    bool tableFailed = false;
+    const auto showReady = [&](bool gapsAllowed) {
+        for (const PointResult& point : results.takeReady(gapsAllowed))
+            table << pointRows(options, point);
         table << Qt::flush;
-        if (standardOutputFailed())
-            return exitOutputFailed;
+        tableFailed = tableFailed || standardOutputFailed();
+    };
+    const QueueEnd end = runQueue(
+        specs, settings,
+        [&](int run, const RunOutcome& outcome) {
+            progress.clear();
+            results.add(run, outcome);
+            showReady(false);
+        },
+        [&](int run, long long step) {
+            progress.show(progressText(settings, specs.size(), run, step));
+        });
+    progress.clear();
+    if (tableFailed)
+        return exitOutputFailed;
+    if (!end.failure.isEmpty())
+        return fail(err, end.failure, exitOutputFailed);
+
+    int signal = 0;
+    if (end.complete) {
+        table << seedSweepMean(options, results);
+        if (options.histogram != Histogram::none)
+            table << '\n' << distributionSummary(options.histogram, results.distributions());
+        table << Qt::flush;
+    } else {
+        showReady(true);
+        signal = interruptSignal(environment);
+        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
     }
+    if (standardOutputFailed())
+        return exitOutputFailed;
 
     const int status = signal ? exitSignalBase + signal : 0;
-    if (finished.isEmpty())
+    if (results.points().isEmpty())
         return status;
-    const QString error = writeOutputs(options, environment, outputs, finished, rows);
+    const QString error = writeOutputs(options, environment, outputs, results);
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

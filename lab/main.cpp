@@ -1,9 +1,12 @@
+#include "lab/labtext.h"
 #include "lab/labtool.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <atomic>
 #include <csignal>
@@ -68,6 +71,13 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(qtArgc, argv);
     };
+
+    // The texts in the language of the locale (LC_ALL, LC_MESSAGES, LANG) where the program
+    // holds a translation for it.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("mean-free-path-lab"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n")))
+        LabText::useTranslator(&translator);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -6,6 +6,7 @@
 #include "lab/speciesrecord.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -18,7 +19,8 @@ Measurement measure(const RunPoint& point, const RunControl& control)
 {
     const RunParameters& parameters = point.parameters;
     std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
-    setUpDiscs(DiscSpan(discs.data(), int(discs.size())), parameters, point.box, control.seed);
+    setUpDiscsFromSeedAlone(DiscSpan(discs.data(), int(discs.size())), parameters, point.box,
+                            control.seed);
     return measureDiscs(point, std::move(discs), control);
 }
 
@@ -38,8 +40,14 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
 
     Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
     const double dt = control.stepSeconds;
+    std::optional<DistributionRecorder> recorder;
+    if (control.distributions)
+        recorder.emplace(parameters, control.steps, dt, *control.distributions);
+    DistributionRecorder* const record = recorder ? &*recorder : nullptr;
     PairGrid grid;
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
+        if (record)
+            record->stepDone(m.stepsDone, span);
         if (control.interrupted && control.interrupted->load())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
@@ -52,10 +60,15 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
             if (!collided[i])
                 continue;
             collided[i] = false;
-            (first.holds(i) ? first : second).closePath(i, paths[i], discs[i]);
+            SpeciesRecord& species = first.holds(i) ? first : second;
+            if (record && paths[i].sampling)
+                record->pathClosed(&species == &first, paths[i].path.travelled());
+            species.closePath(i, paths[i], discs[i]);
         }
     }
     m.complete = m.stepsDone == control.steps;
+    if (record)
+        record->finish(m.stepsDone, span);
 
     const Forecasts forecasts = computeForecasts(parameters, point.box);
     m.first = first.result(forecasts.first, discs, paths);

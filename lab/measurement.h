@@ -2,6 +2,7 @@
 
 #include "gas/disc.h"
 #include "gas/runsetup.h"
+#include "lab/distributions.h"
 #include "lab/freepathtally.h"
 
 #include <atomic>
@@ -26,6 +27,8 @@ struct RunControl
     const std::atomic<bool>* interrupted = nullptr;
     // Told the number of steps done, every so many steps.
     std::function<void(long long)> progress = nullptr;
+    // Filled with the run's distributions when given.
+    Distributions* distributions = nullptr;
 };
 
 // What one species showed in a run.
@@ -55,10 +58,12 @@ struct Measurement
     SpeciesMeasurement first;
     SpeciesMeasurement second;
     Method method = Method::step;
+    int seeds = 1; // runs from successive seeds averaged into this one
 };
 
-// Sets the point up as Start does with the control's seed and runs the demonstration's time step
-// on it for the control's number of steps or until it is interrupted.
+// Sets the point up as Start does from the control's seed alone (the normal sampler's spare
+// dropped, so that the result does not depend on the runs before) and runs the demonstration's time
+// step on it for the control's number of steps or until it is interrupted.
 Measurement measure(const RunPoint& point, const RunControl& control);
 
 // The same from discs already set up: the point's discs, red first. The control's seed is only

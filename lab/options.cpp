@@ -1,6 +1,7 @@
 #include "lab/options.h"
 
 #include "gas/substeps.h"
+#include "lab/labtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@ namespace {
 constexpr long long maximumSteps = 1000000000;
 constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
+constexpr int maximumJobs = 1024;
 
 struct Reader
 {
@@ -35,7 +37,7 @@ struct Reader
         } else if (next < arguments.size() && !arguments[next].startsWith(QLatin1String("--"))) {
             result = arguments[next++];
         } else {
-            return fail(QStringLiteral("%1: missing value (%2)").arg(option, accepted));
+            return fail(LabText::tr("%1: missing value (%2)").arg(option, accepted));
         }
         return true;
     }
@@ -43,7 +45,7 @@ struct Reader
 
 QString wholeRange(long long minimum, long long maximum)
 {
-    return QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum);
+    return LabText::tr("a whole number from %1 to %2").arg(minimum).arg(maximum);
 }
 
 bool readWhole(const QString& text, long long minimum, long long maximum, long long& result)
@@ -68,46 +70,98 @@ bool readPositive(const QString& text, double& result)
 
 QString badValue(const QString& option, const QString& accepted, const QString& text)
 {
-    return QStringLiteral("%1: expected %2, got \"%3\"").arg(option, accepted, text);
+    return LabText::tr("%1: expected %2, got \"%3\"").arg(option, accepted, text);
+}
+
+// Settings swept that are no setting of the point.
+const char* const seedName = "seed";
+const char* const stepName = "dt";
+
+bool readStep(const QString& text, double& result)
+{
+    return readPositive(text, result);
+}
+
+// A bound of the sweep: whole numbers in the setting's range, or for the step any positive
+// number of nanoseconds.
+bool readBound(const Sweep& sweep, const QString& text, double minimum, double& result)
+{
+    if (sweep.name == QLatin1String(stepName))
+        return readStep(text, result) && result >= minimum;
+    const long long low = sweep.setting ? sweep.setting->minimum : 0;
+    const long long high =
+        sweep.setting ? sweep.setting->maximum : std::numeric_limits<unsigned int>::max();
+    long long v = 0;
+    if (!readWhole(text, std::max(low, static_cast<long long>(std::ceil(minimum))), high, v))
+        return false;
+    result = double(v);
+    return true;
+}
+
+QString sweepRange(const Sweep& sweep)
+{
+    if (sweep.setting)
+        return QStringLiteral(" (%1 runs from %2 to %3)")
+            .arg(sweep.name)
+            .arg(sweep.setting->minimum)
+            .arg(sweep.setting->maximum);
+    if (sweep.name == QLatin1String(seedName))
+        return QStringLiteral(" (seed runs from 0 to %1)")
+            .arg(std::numeric_limits<unsigned int>::max());
+    return QStringLiteral(" (dt is a number of nanoseconds above 0)");
 }
 
 bool readSweep(const QString& text, Sweep& sweep, QString& error)
 {
     const QString accepted =
-        QStringLiteral("NAME=FIRST:LAST:STRIDE with a setting's name, FIRST <= LAST in its "
-                       "range and STRIDE >= 1, at most %1 points")
+        QStringLiteral("NAME=FIRST:LAST:STRIDE with a setting's name, seed or dt, FIRST <= LAST "
+                       "in its range and STRIDE above 0, at most %1 points")
             .arg(maximumSweepPoints);
     const int equals = text.indexOf(QLatin1Char('='));
+    const QString name = text.left(std::max(equals, 0));
     const QStringList bounds = text.mid(equals + 1).split(QLatin1Char(':'));
-    const PointSetting* setting = equals > 0 ? findPointSetting(text.left(equals)) : nullptr;
-    long long first = 0;
-    long long last = 0;
-    long long stride = 0;
-    if (!setting || bounds.size() != 3 ||
-        !readWhole(bounds[0], setting->minimum, setting->maximum, first) ||
-        !readWhole(bounds[1], first, setting->maximum, last) ||
-        !readWhole(bounds[2], 1, setting->maximum, stride) ||
-        (last - first) / stride + 1 > maximumSweepPoints) {
+    Sweep read{name, findPointSetting(name), 0, 0, 0};
+    const bool known = equals > 0 && (read.setting || name == QLatin1String(seedName) ||
+                                      name == QLatin1String(stepName));
+    if (!known || bounds.size() != 3 || !readBound(read, bounds[0], 0, read.first) ||
+        !readBound(read, bounds[1], read.first, read.last) ||
+        !readBound(read, bounds[2], read.setting || name == QLatin1String(seedName) ? 1 : 0,
+                   read.stride) ||
+        (read.last - read.first) / read.stride + 1 > maximumSweepPoints) {
         error = badValue(QStringLiteral("--sweep"), accepted, text);
-        if (setting)
-            error += QStringLiteral(" (%1 runs from %2 to %3)")
-                         .arg(QLatin1String(setting->name))
-                         .arg(setting->minimum)
-                         .arg(setting->maximum);
+        if (known)
+            error += sweepRange(read);
         return false;
     }
-    sweep = Sweep{setting, int(first), int(last), int(stride)};
+    sweep = read;
     return true;
 }
 
-// A message about one point, which in a sweep names the setting's value there.
-QString pointMessage(const LabOptions& o, const RunPoint& point, const QString& message)
+bool readHistogram(const QString& text, Histogram& histogram)
+{
+    const struct
+    {
+        const char* name;
+        Histogram kind;
+    } kinds[] = {
+        {"speed", Histogram::speed}, {"path", Histogram::path}, {"energy", Histogram::energy}};
+    for (const auto& kind : kinds) {
+        if (text == QLatin1String(kind.name)) {
+            histogram = kind.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A message about one run, which in a sweep names the setting's value there.
+QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& message)
 {
     if (!o.sweeping)
         return message;
     return QStringLiteral("--sweep %1=%2: %3")
-        .arg(QLatin1String(o.sweep.setting->name))
-        .arg(settingValue(*o.sweep.setting, point))
+        .arg(o.sweep.name)
+        .arg(sweptValue(o, spec))
         .arg(message);
 }
 
@@ -132,8 +186,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
 
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             o.help = true;
+        } else if (option == QLatin1String("--version")) {
+            o.version = true;
         } else if (!option.startsWith(QLatin1String("--"))) {
-            reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(argument));
+            reader.fail(LabText::tr("%1: unknown option (see --help)").arg(argument));
         } else if (const PointSetting* setting = findPointSetting(name)) {
             const QString accepted = wholeRange(setting->minimum, setting->maximum);
             long long v = 0;
@@ -159,7 +215,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
                     reader.fail(badValue(option, accepted, text));
             }
         } else if (name == QLatin1String("time") || name == QLatin1String("dt")) {
-            const QString accepted = QStringLiteral("a number of nanoseconds above 0");
+            const QString accepted = LabText::tr("a number of nanoseconds above 0");
             double& target = name == QLatin1String("time") ? duration : o.frameNanoseconds;
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readPositive(text, target))
@@ -174,7 +230,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
                     reader.fail(badValue(option, accepted, text));
             }
         } else if (name == QLatin1String("method")) {
-            const QString accepted = QStringLiteral("step or exact");
+            const QString accepted = LabText::tr("step or exact");
             if (reader.value(option, inlineValue, hasInline, accepted, text)) {
                 if (text == QLatin1String("step") || text == QLatin1String("exact"))
                     o.method = text == QLatin1String("exact") ? Method::exact : Method::step;
@@ -193,20 +249,35 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 if (!o.sweeping)
                     reader.fail(error);
             }
+        } else if (name == QLatin1String("seeds") || name == QLatin1String("jobs")) {
+            const bool seeds = name == QLatin1String("seeds");
+            const long long maximum = seeds ? maximumSweepPoints : maximumJobs;
+            const QString accepted = wholeRange(1, maximum);
+            long long v = 0;
+            if (reader.value(option, inlineValue, hasInline, accepted, text)) {
+                if (readWhole(text, 1, maximum, v))
+                    (seeds ? o.seeds : o.jobs) = int(v);
+                else
+                    reader.fail(badValue(option, accepted, text));
+            }
+        } else if (name == QLatin1String("histogram")) {
+            const QString accepted = LabText::tr("speed, path or energy");
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readHistogram(text, o.histogram))
+                reader.fail(badValue(option, accepted, text));
         } else if (name == QLatin1String("csv") || name == QLatin1String("plot")) {
             QString& target = name == QLatin1String("csv") ? o.csvPath : o.plotPath;
             const QString accepted = name == QLatin1String("csv")
-                                         ? QStringLiteral("a file name")
-                                         : QStringLiteral("a file name ending in .png");
+                                         ? LabText::tr("a file name")
+                                         : LabText::tr("a file name ending in .png or .svg");
             if (reader.value(option, inlineValue, hasInline, accepted, text)) {
-                if (text.isEmpty() || (name == QLatin1String("plot") &&
-                                       !text.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)))
+                if (text.isEmpty() || (name == QLatin1String("plot") && !isPictureName(text)))
                     reader.fail(badValue(option, accepted, text));
                 else
                     target = text;
             }
         } else {
-            reader.fail(QStringLiteral("%1: unknown option (see --help)").arg(option));
+            reader.fail(LabText::tr("%1: unknown option (see --help)").arg(option));
         }
     }
 
@@ -222,15 +293,28 @@ ParsedOptions parseOptions(const QStringList& arguments)
         else
             o.frames = static_cast<long long>(steps);
     }
+    const bool running = !o.help && !o.version;
     if (reader.error.isEmpty() && o.compare && o.method == Method::exact)
         reader.fail(QStringLiteral("--compare: compares the step with the exact engine; leave out "
                                    "--method exact"));
-    if (reader.error.isEmpty() && !o.help && !o.plotPath.isEmpty() && !o.sweeping)
-        reader.fail(QStringLiteral("--plot: a plot needs a series; give --sweep as well"));
+    if (reader.error.isEmpty() && running && o.sweeping && o.seeds > 1 &&
+        o.sweep.name == QLatin1String(seedName))
+        reader.fail(QStringLiteral("--seeds: a sweep over the seed runs its seeds already"));
+    if (reader.error.isEmpty() && running && o.histogram != Histogram::none && o.sweeping &&
+        o.sweep.name != QLatin1String(seedName))
+        reader.fail(QStringLiteral("--histogram: pools the runs of one gas; sweep only the seed, "
+                                   "or give --seeds"));
+    if (reader.error.isEmpty() && running && o.histogram != Histogram::none && o.compare)
+        reader.fail(QStringLiteral("--histogram: draws the runs of one method; leave out "
+                                   "--compare"));
+    if (reader.error.isEmpty() && running && !o.plotPath.isEmpty() && !o.sweeping &&
+        o.histogram == Histogram::none)
+        reader.fail(
+            QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
     // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
     // below, once the checks of the gas itself have had their say.
     int policy = 0;
-    if (reader.error.isEmpty() && !o.help) {
+    if (reader.error.isEmpty() && running) {
         if (o.substeps == 0) {
             policy = policySubsteps(o);
             o.substeps = std::min(policy, maximumSubsteps);
@@ -238,22 +322,22 @@ ParsedOptions parseOptions(const QStringList& arguments)
         o.steps = o.frames * o.substeps;
         o.stepNanoseconds = o.frameNanoseconds / o.substeps;
     }
-    if (reader.error.isEmpty() && !o.help) {
-        const QVector<RunPoint> points = runPoints(o);
-        for (const RunPoint& point : points) {
-            const QString problem = pointProblem(point, o.stepNanoseconds);
+    if (reader.error.isEmpty() && running) {
+        const QVector<RunSpec> specs = runSpecs(o);
+        for (const RunSpec& spec : specs) {
+            const QString problem = pointProblem(spec.point, spec.stepNanoseconds);
             if (!problem.isEmpty()) {
-                reader.fail(pointMessage(o, point, problem));
+                reader.fail(runMessage(o, spec, problem));
                 break;
             }
         }
-        const auto densest = std::max_element(points.begin(), points.end(),
-                                              [](const RunPoint& a, const RunPoint& b) {
-                                                  return packingFraction(a) < packingFraction(b);
-                                              });
-        const QString warning = pointWarning(*densest);
+        const auto densest =
+            std::max_element(specs.begin(), specs.end(), [](const RunSpec& a, const RunSpec& b) {
+                return packingFraction(a.point) < packingFraction(b.point);
+            });
+        const QString warning = pointWarning(densest->point);
         if (reader.error.isEmpty() && !warning.isEmpty())
-            parsed.warning = pointMessage(o, *densest, warning);
+            parsed.warning = runMessage(o, *densest, warning);
     }
     if (reader.error.isEmpty() && policy > maximumSubsteps)
         reader.fail(QStringLiteral("--dt: a frame of %1 ns needs %2 steps as the demonstration "
@@ -266,99 +350,177 @@ ParsedOptions parseOptions(const QStringList& arguments)
     return parsed;
 }
 
-QVector<RunPoint> runPoints(const LabOptions& options)
+QVector<double> sweepValues(const Sweep& sweep)
 {
-    if (!options.sweeping)
-        return {options.point};
-    QVector<RunPoint> points;
-    for (int v = options.sweep.first; v <= options.sweep.last; v += options.sweep.stride) {
-        RunPoint point = options.point;
-        options.sweep.setting->field(point) = v;
-        points.append(point);
+    QVector<double> values;
+    // Strides of the step are fractions; a last value within rounding of a stride is run.
+    const long long count = static_cast<long long>(
+        std::floor((sweep.last - sweep.first) / sweep.stride * (1 + 1e-12) + 1e-9));
+    // Each value is the number its twelve significant digits name, as if given on its own:
+    // 0.05 + 0.01 is the 0.06 of --dt 0.06.
+    for (long long i = 0; i <= count; ++i)
+        values.append(QString::number(sweep.first + double(i) * sweep.stride, 'g', 12).toDouble());
+    return values;
+}
+
+RunSpec runSpecAt(const LabOptions& o, double value, unsigned int seed)
+{
+    RunSpec spec{o.point, o.frameNanoseconds, o.stepNanoseconds, seed};
+    if (!o.sweeping)
+        return spec;
+    if (o.sweep.setting) {
+        o.sweep.setting->field(spec.point) = int(value);
+    } else if (o.sweep.name == QLatin1String(seedName)) {
+        spec.seed = static_cast<unsigned int>(value);
+    } else {
+        spec.frameNanoseconds = value;
+        spec.stepNanoseconds = value / std::max(1, o.substeps);
     }
-    return points;
+    return spec;
+}
+
+double sweptValue(const LabOptions& o, const RunSpec& spec)
+{
+    if (o.sweep.setting)
+        return settingValue(*o.sweep.setting, spec.point);
+    if (o.sweep.name == QLatin1String(seedName))
+        return spec.seed;
+    return spec.frameNanoseconds;
+}
+
+RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
+{
+    const double step = m.stepSeconds / nanometre;
+    return {m.point, step * std::max(1, o.substeps), step, m.seed};
+}
+
+QVector<RunSpec> runSpecs(const LabOptions& o)
+{
+    const QVector<double> values = o.sweeping ? sweepValues(o.sweep) : QVector<double>{0};
+    QVector<RunSpec> specs;
+    for (double value : values) {
+        for (int i = 0; i < o.seeds; ++i)
+            specs.append(runSpecAt(o, value, o.seed + static_cast<unsigned int>(i)));
+    }
+    return specs;
+}
+
+QString sweptMeaning(const Sweep& sweep)
+{
+    if (sweep.setting)
+        return LabText::tr(sweep.setting->meaning);
+    if (sweep.name == QLatin1String(seedName))
+        return LabText::tr("seed");
+    return LabText::tr("frame dt, ns");
+}
+
+bool isPictureName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
 int policySubsteps(const LabOptions& options)
 {
     int most = 1;
-    for (const RunPoint& point : runPoints(options))
-        most = std::max(most, subStepsPerFrame(point, options.frameNanoseconds * nanometre));
+    for (const RunSpec& spec : runSpecs(options))
+        most = std::max(most, subStepsPerFrame(spec.point, spec.frameNanoseconds * nanometre));
     return most;
 }
 
 QString usageText()
 {
-    QString text = QStringLiteral(
+    QString text = LabText::tr(
         "Usage: mean-free-path-lab [OPTION]...\n"
         "Runs the demonstration's gas without a window and measures the mean free path of\n"
         "every disc of each species beside the kinetic-theory forecast.\n\n"
         "The gas (whole numbers; defaults are the demonstration form's):\n");
     const LabOptions defaults;
     for (const PointSetting& s : pointSettings())
-        text += QStringLiteral("  --%1 N  %2, %3 to %4 (default %5)\n")
+        text += LabText::tr("  --%1 N  %2, %3 to %4 (default %5)\n")
                     .arg(QLatin1String(s.name), -11)
-                    .arg(QLatin1String(s.meaning))
+                    .arg(LabText::tr(s.meaning))
                     .arg(s.minimum)
                     .arg(s.maximum)
                     .arg(settingValue(s, defaults.point));
+    text += LabText::tr(
+                "\nThe run:\n"
+                "  --steps N        number of frames, 1 to %4 (default %1)\n"
+                "  --time NS        or the simulated time in nanoseconds\n"
+                "  --dt NS          simulated time of one frame (default %2, the 17 ms frame)\n"
+                "  --substeps N     steps a frame is split into, 1 to %5 (default: as the\n"
+                "                   demonstration splits it for the gas, for a sweep the most\n"
+                "                   any of its points needs; --substeps 1 is the plain step\n"
+                "                   of --dt)\n"
+                "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
+                "(default %3)\n"
+                "  --method M       step (default), the demonstration's time step, or exact,\n"
+                "                   the event-driven engine over the same simulated time\n"
+                "  --compare        the exact engine beside the step from the same start, with\n"
+                "                   the step's ratio to it\n"
+                "  --sweep NAME=FIRST:LAST:STRIDE\n"
+                "                   one run per value of a setting above, of the seed or of\n"
+                "                   the frame dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
+                "                   dt=0.01:0.07:0.02; a row is the single run with the same\n"
+                "                   setting, seed and --substeps\n"
+                "  --seeds N        run each point from N seeds, seed to seed + N - 1, and\n"
+                "                   average them; the errors then come from the spread between\n"
+                "                   the seeds (default 1)\n"
+                "  --jobs N         runs at once, each in a process of its own (default: one\n"
+                "                   per core); the output is the same for any N\n")
+                .arg(defaults.frames)
+                .arg(defaults.frameNanoseconds)
+                .arg(defaults.seed)
+                .arg(maximumSteps)
+                .arg(maximumSubsteps);
     text +=
-        QStringLiteral(
-            "\nThe run:\n"
-            "  --steps N        number of frames, 1 to %4 (default %1)\n"
-            "  --time NS        or the simulated time in nanoseconds\n"
-            "  --dt NS          simulated time of one frame (default %2, the 17 ms frame)\n"
-            "  --substeps N     steps a frame is split into, 1 to %9 (default: as the\n"
-            "                   demonstration splits it for the gas, for a sweep the most\n"
-            "                   any of its points needs; --substeps 1 is the plain step\n"
-            "                   of --dt)\n"
-            "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
-            "(default %3)\n"
-            "  --method M       step (default), the demonstration's time step, or exact,\n"
-            "                   the event-driven engine over the same simulated time\n"
-            "  --compare        the exact engine beside the step from the same start, with\n"
-            "                   the step's ratio to it\n"
-            "  --sweep NAME=FIRST:LAST:STRIDE\n"
-            "                   one run per value of a setting above, e.g. "
-            "count1=100:500:50\n\n"
-            "Output (a table on standard output in any case):\n"
-            "  --csv FILE       one row per run as comma-separated values; - for standard\n"
-            "                   output, the table then going to standard error\n"
-            "  --plot FILE.png  with --sweep: measured paths and forecasts against the setting\n"
-            "  --help           this text\n\n"
-            "Columns: the forecast of kinetic theory; travelled, the mean distance moved\n"
-            "between collisions (wall bounces included), which the forecast predicts and the\n"
-            "demonstration's graph measures, and straight, the mean straight line from one\n"
-            "collision point to the next, which a wall bounce shortens, each over every disc\n"
-            "of the species from its first collision on, with its standard error and its\n"
-            "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
-            "disc's mean distance travelled as the demonstration's graph gathers it;\n"
-            "packing, the fraction of the box the discs cover. The method exact counts\n"
-            "each collision at its instant; the file names the method of each row.\n\n"
-            "Gases refused before the run:\n"
-            "  - a step in which a fast disc, at %5 times the root-mean-square speed of its\n"
-            "    species (or of the speed that collisions bring it to by sharing the energy\n"
-            "    evenly), would move further than the box's shorter side less its diameter:\n"
-            "    it would end outside the box;\n"
-            "  - a packing above %6 (hard discs pack at most %7);\n"
-            "  - more than %8 pairs of discs to test for a collision in one step, which\n"
-            "    would make each step, and an interrupt waiting for it, last long.\n"
-            "A packing above close packing runs, with a warning.\n\n"
-            "Files: a file is replaced only by a complete new one, and the CSV and the plot\n"
-            "are written together or not at all; a device or a FIFO is written into.\n"
-            "SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write\n"
-            "the points finished so far; with none finished, no file is touched. One that\n"
-            "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
-            "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
-            "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n")
-            .arg(defaults.frames)
-            .arg(defaults.frameNanoseconds)
-            .arg(defaults.seed)
-            .arg(maximumSteps)
-            .arg(fastSpeedInRms)
-            .arg(maximumPacking)
-            .arg(closePacking, 0, 'f', 3)
-            .arg(maximumPairTests, 0, 'f', 0)
-            .arg(maximumSubsteps);
+        LabText::tr("\nOutput (a table on standard output in any case):\n"
+                    "  --csv FILE       one row per run as comma-separated values; - for standard\n"
+                    "                   output, the table then going to standard error\n"
+                    "  --plot FILE      a picture, PNG or SVG by the name's ending (.png, .svg):\n"
+                    "                   with --sweep the measured paths and forecasts against the\n"
+                    "                   setting, with --histogram the distribution\n"
+                    "  --histogram KIND speed, path or energy: --plot draws and --csv writes that\n"
+                    "                   distribution of the runs against its theory instead:\n"
+                    "                   speed, the speeds at the end against the 2-D Maxwell\n"
+                    "                   distribution of the gas's energy shared evenly; path, the\n"
+                    "                   distances travelled between collisions against the\n"
+                    "                   exponential of their measured mean; energy, each species'\n"
+                    "                   mean kinetic energy against time beside the even share\n"
+                    "  --version        the version\n"
+                    "  --help           this text\n");
+    text += LabText::tr(
+        "\nColumns: the forecast of kinetic theory; travelled, the mean distance moved\n"
+        "between collisions (wall bounces included), which the forecast predicts and the\n"
+        "demonstration's graph measures, and straight, the mean straight line from one\n"
+        "collision point to the next, which a wall bounce shortens, each over every disc\n"
+        "of the species from its first collision on, with its standard error and its\n"
+        "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
+        "disc's mean distance travelled as the demonstration's graph gathers it;\n"
+        "packing, the fraction of the box the discs cover. The method exact counts\n"
+        "each collision at its instant; the file names the method of each row.\n"
+        "Lengths are in nm.\n");
+    text += LabText::tr(
+                "\nGases refused before the run:\n"
+                "  - a step in which a fast disc, at %1 times the root-mean-square speed of its\n"
+                "    species (or of the speed that collisions bring it to by sharing the energy\n"
+                "    evenly), would move further than the box's shorter side less its diameter:\n"
+                "    it would end outside the box;\n"
+                "  - a packing above %2 (hard discs pack at most %3);\n"
+                "  - more than %4 pairs of discs to test for a collision in one step, which\n"
+                "    would make each step, and an interrupt waiting for it, last long.\n"
+                "A packing above close packing runs, with a warning.\n")
+                .arg(fastSpeedInRms)
+                .arg(maximumPacking)
+                .arg(closePacking, 0, 'f', 3)
+                .arg(maximumPairTests, 0, 'f', 0);
+    text += LabText::tr(
+        "\nFiles: a file is replaced only by a complete new one, and the CSV and the plot\n"
+        "are written together or not at all; a device or a FIFO is written into.\n"
+        "SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write\n"
+        "the points finished so far; with none finished, no file is touched. One that\n"
+        "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
+        "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
+        "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n");
     return text;
 }

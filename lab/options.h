@@ -8,13 +8,33 @@
 #include <QStringList>
 #include <QVector>
 
-// A series of runs over one setting of the point, from first to last in strides.
+// A series of runs over one setting, from first to last in strides: a setting of the point, the
+// seed or the frame.
 struct Sweep
 {
-    const PointSetting* setting;
-    int first;
-    int last;
-    int stride;
+    QString name;                // as the sweep names it
+    const PointSetting* setting; // the point's setting; null for the seed and the frame
+    double first;
+    double last;
+    double stride;
+};
+
+// The distribution that --histogram draws.
+enum class Histogram
+{
+    none,
+    speed,
+    path,
+    energy
+};
+
+// One run of the tool: a gas, its frame, the step the frame is split into and its seed.
+struct RunSpec
+{
+    RunPoint point;
+    double frameNanoseconds;
+    double stepNanoseconds;
+    unsigned int seed;
 };
 
 // Everything the command line sets. The defaults are the form's initial values in the box of a
@@ -34,10 +54,14 @@ struct LabOptions
     Method method = Method::step;
     bool compare = false; // the exact engine's run beside the step's, with their ratios
     bool sweeping = false;
-    Sweep sweep{nullptr, 0, 0, 1};
+    Sweep sweep{{}, nullptr, 0, 0, 1};
+    int seeds = 1; // each point is run from seed, seed + 1, ... and averaged
+    int jobs = 0;  // points run at once; 0 for one per core
+    Histogram histogram = Histogram::none;
     QString csvPath;
     QString plotPath;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions
@@ -50,11 +74,33 @@ struct ParsedOptions
 // Reads the arguments that follow the program's name.
 ParsedOptions parseOptions(const QStringList& arguments);
 
-// The points a run goes through: the sweep's, or the one point.
-QVector<RunPoint> runPoints(const LabOptions& options);
+// The values of the sweep, first to last.
+QVector<double> sweepValues(const Sweep& sweep);
+
+// The run of the options with the swept setting at value, from the given seed.
+RunSpec runSpecAt(const LabOptions& options, double value, unsigned int seed);
+
+// The value of the swept setting in a run.
+double sweptValue(const LabOptions& options, const RunSpec& spec);
+
+// The run that gave the measurement.
+RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+
+// The run that gave the measurement.
+RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+
+// The runs the tool goes through in order: for each value of the sweep (or for the one point)
+// each of the seeds.
+QVector<RunSpec> runSpecs(const LabOptions& options);
+
+// The swept setting's meaning with its unit, as an axis title.
+QString sweptMeaning(const Sweep& sweep);
+
+// The name is that of a picture the tool can write: it ends in .png or .svg, in any case.
+bool isPictureName(const QString& fileName);
 
 // The sub-steps of the demonstration's policy for the options' frame: for a sweep, the most
-// that any of its points needs, so that every point is stepped at least as finely.
+// that any of its points (or frames) needs, so that every point is stepped at least as finely.
 int policySubsteps(const LabOptions& options);
 
 QString usageText();

@@ -1,5 +1,7 @@
 #include "lab/report.h"
 
+#include "lab/labtext.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -30,13 +32,63 @@ QString exact(double v)
 
 struct SpeciesRow
 {
-    const char* name;
+    QString name;
     const SpeciesMeasurement& result;
 };
 
 QVector<SpeciesRow> speciesRows(const Measurement& m)
 {
-    return {{"red", m.first}, {"blue", m.second}};
+    return {{LabText::tr("red"), m.first}, {LabText::tr("blue"), m.second}};
+}
+
+// A column of the table: its title, the unit of its values and its width.
+struct Column
+{
+    QString title;
+    QString unit;
+    int width;
+};
+
+QVector<Column> columns()
+{
+    const QString nm = LabText::tr("nm");
+    return {{LabText::tr("species"), {}, 8},    {LabText::tr("forecast"), nm, 9},
+            {LabText::tr("travelled"), nm, 10}, {LabText::tr("se"), nm, 7},
+            {LabText::tr("ratio"), {}, 7},      {LabText::tr("straight"), nm, 9},
+            {LabText::tr("se"), nm, 7},         {LabText::tr("ratio"), {}, 7},
+            {LabText::tr("paths"), {}, 9},      {LabText::tr("collisions"), {}, 11},
+            {LabText::tr("tracked"), nm, 8},    {LabText::tr("packing"), {}, 8}};
+}
+
+constexpr int sweptWidth = 11;
+
+// The unit of the swept setting, as its meaning ends: "box width, nm" gives nm.
+QString sweptUnit(const LabOptions& o)
+{
+    const QString meaning = sweptMeaning(o.sweep);
+    const int comma = meaning.lastIndexOf(QLatin1String(", "));
+    return comma < 0 ? QString() : meaning.mid(comma + 2);
+}
+
+// How the heading gives a setting: its value, or the sweep's range where it is swept.
+QString valueOrSweep(const LabOptions& o, const char* name, double value)
+{
+    if (!o.sweeping || o.sweep.name != QLatin1String(name))
+        return QStringLiteral("%1").arg(value);
+    return LabText::tr("%1 to %2 by %3 (swept)")
+        .arg(o.sweep.first)
+        .arg(o.sweep.last)
+        .arg(o.sweep.stride);
+}
+
+QString sweptCell(const LabOptions& o, const Measurement& m)
+{
+    if (!o.sweeping)
+        return {};
+    if (m.seeds > 1 && o.sweep.name == QLatin1String("seed"))
+        return cell(LabText::tr("mean"), sweptWidth);
+    const RunSpec spec = runSpecOf(o, m);
+    return cell(QString::number(sweptValue(o, spec)), sweptWidth);
 }
 
 QString methodName(Method method)
@@ -60,47 +112,60 @@ QString ratioText(const PathStatistics& step, const PathStatistics& exact)
 QString reportHeading(const LabOptions& o)
 {
     const RunParameters& p = o.point.parameters;
-    return QStringLiteral("Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; "
-                          "box %8 x %9 nm\n"
-                          "Run: %10 steps of %11 ns (%12 ns simulated), seed %13\n"
-                          "     frames of %14 ns in %15 steps each%16\n"
-                          "Travelled is the distance moved between collisions, wall bounces "
-                          "included, as the graph measures it; straight is the chord.\n")
-        .arg(p.temperature)
-        .arg(p.massFirst)
-        .arg(p.radiusFirst)
-        .arg(p.countFirst)
-        .arg(p.massSecond)
-        .arg(p.radiusSecond)
-        .arg(p.countSecond)
-        .arg(o.point.box.width)
-        .arg(o.point.box.height)
-        .arg(o.steps)
-        .arg(o.stepNanoseconds)
-        .arg(double(o.steps) * o.stepNanoseconds)
-        .arg(o.seed)
-        .arg(o.frameNanoseconds)
-        .arg(o.substeps)
-        .arg(o.substeps == policySubsteps(o) ? QStringLiteral(", as the demonstration steps them")
-                                             : QString());
+    QString seeds = valueOrSweep(o, "seed", o.seed);
+    if (o.seeds > 1)
+        seeds = LabText::tr("%1 to %2 (averaged)").arg(o.seed).arg(o.seed + unsigned(o.seeds - 1));
+    const bool framesSwept = o.sweeping && o.sweep.name == QLatin1String("dt");
+    const QString step =
+        framesSwept ? LabText::tr("a frame's share") : LabText::tr("%1 ns").arg(o.stepNanoseconds);
+    const QString simulated =
+        framesSwept ? QString()
+                    : LabText::tr(" (%1 ns simulated)").arg(double(o.steps) * o.stepNanoseconds);
+    const QString policy = o.substeps == policySubsteps(o)
+                               ? LabText::tr(", as the demonstration steps them")
+                               : QString();
+    return LabText::tr("Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; "
+                       "box %8 x %9 nm\n")
+               .arg(valueOrSweep(o, "temperature", p.temperature),
+                    valueOrSweep(o, "mass1", p.massFirst),
+                    valueOrSweep(o, "radius1", p.radiusFirst),
+                    valueOrSweep(o, "count1", p.countFirst), valueOrSweep(o, "mass2", p.massSecond),
+                    valueOrSweep(o, "radius2", p.radiusSecond),
+                    valueOrSweep(o, "count2", p.countSecond),
+                    valueOrSweep(o, "width", o.point.box.width),
+                    valueOrSweep(o, "height", o.point.box.height)) +
+           LabText::tr("Run: %1 steps of %2%3, seed %4\n")
+               .arg(o.steps)
+               .arg(step, simulated, seeds) +
+           LabText::tr("     frames of %1 ns in %2 steps each%3\n")
+               .arg(valueOrSweep(o, "dt", o.frameNanoseconds))
+               .arg(o.substeps)
+               .arg(policy) +
+           LabText::tr("Travelled is the distance moved between collisions, wall bounces "
+                       "included, as the graph measures it; straight is the chord.\n");
 }
 
 QString methodLine(const LabOptions& o)
 {
     if (o.compare)
-        return QStringLiteral("Method: step, beside the exact event-driven engine from the same "
-                              "start\n");
+        return LabText::tr("Method: step, beside the exact event-driven engine from the same "
+                           "start\n");
     if (o.method == Method::exact)
-        return QStringLiteral("Method: exact, event-driven over the same simulated time\n");
-    return QStringLiteral("Method: step\n");
+        return LabText::tr("Method: exact, event-driven over the same simulated time\n");
+    return LabText::tr("Method: step\n");
 }
 
 QString tableHeader(const LabOptions& o)
 {
-    const QString swept =
-        o.sweeping ? QString::fromLatin1(o.sweep.setting->name).rightJustified(11) : QString();
-    return swept + QStringLiteral(" species forecast travelled     se  ratio straight     se  "
-                                  "ratio    paths collisions tracked packing\n");
+    QString titles = o.sweeping ? cell(o.sweep.name, sweptWidth) : QString();
+    QString units = o.sweeping ? cell(sweptUnit(o), sweptWidth) : QString();
+    for (const Column& c : columns()) {
+        titles += cell(c.title, c.width);
+        units += cell(c.unit, c.width);
+    }
+    while (units.endsWith(QLatin1Char(' ')))
+        units.chop(1);
+    return titles + QLatin1Char('\n') + units + QLatin1Char('\n');
 }
 
 QString tableRows(const LabOptions& o, const Measurement& m)
@@ -108,9 +173,7 @@ QString tableRows(const LabOptions& o, const Measurement& m)
     QString text;
     for (const SpeciesRow& row : speciesRows(m)) {
         const SpeciesMeasurement& s = row.result;
-        if (o.sweeping)
-            text += whole(settingValue(*o.sweep.setting, m.point), 11);
-        text += QString::fromLatin1(row.name).rightJustified(8) + fixed(s.forecast, 9, 2) +
+        text += sweptCell(o, m) + cell(row.name, 8) + fixed(s.forecast, 9, 2) +
                 fixed(s.travelled.mean, 10, 2) + fixed(s.travelled.standardError, 7, 2) +
                 fixed(s.travelled.mean / s.forecast, 7, 3) + fixed(s.straight.mean, 9, 2) +
                 fixed(s.straight.standardError, 7, 2) + fixed(s.straight.mean / s.forecast, 7, 3) +
@@ -127,8 +190,8 @@ QString comparisonRows(const Measurement& step, const Measurement& exact)
     const QVector<SpeciesRow> exacts = speciesRows(exact);
     QString text;
     for (int i = 0; i < steps.size(); ++i) {
-        text += QStringLiteral("%1 step/exact: travelled %2, straight %3\n")
-                    .arg(QString::fromLatin1(steps[i].name).rightJustified(8))
+        text += LabText::tr("%1 step/exact: travelled %2, straight %3\n")
+                    .arg(steps[i].name.rightJustified(8))
                     .arg(ratioText(steps[i].result.travelled, exacts[i].result.travelled))
                     .arg(ratioText(steps[i].result.straight, exacts[i].result.straight));
     }
@@ -138,26 +201,34 @@ QString comparisonRows(const Measurement& step, const Measurement& exact)
 QByteArray csvText(const QVector<Measurement>& measurements)
 {
     QStringList header{
-        QStringLiteral("temperature"), QStringLiteral("mass1"), QStringLiteral("radius1"),
-        QStringLiteral("count1"),      QStringLiteral("mass2"), QStringLiteral("radius2"),
-        QStringLiteral("count2"),      QStringLiteral("width"), QStringLiteral("height"),
-        QStringLiteral("dt_ns"),       QStringLiteral("steps"), QStringLiteral("seed"),
-        QStringLiteral("packing")};
+        QStringLiteral("temperature_K"), QStringLiteral("mass1_amu"), QStringLiteral("radius1_nm"),
+        QStringLiteral("count1"),        QStringLiteral("mass2_amu"), QStringLiteral("radius2_nm"),
+        QStringLiteral("count2"),        QStringLiteral("width_nm"),  QStringLiteral("height_nm"),
+        QStringLiteral("dt_ns"),         QStringLiteral("steps"),     QStringLiteral("seed"),
+        QStringLiteral("seeds"),         QStringLiteral("packing")};
     for (const char* suffix : {"1", "2"}) {
-        for (const char* column : {"forecast", "travelled", "travelled_se", "straight",
-                                   "straight_se", "paths", "collisions", "tracked"})
-            header << QLatin1String(column) + QLatin1String(suffix);
+        for (const char* column :
+             {"forecast%1_nm", "travelled%1_nm", "travelled_se%1_nm", "straight%1_nm",
+              "straight_se%1_nm", "paths%1", "collisions%1", "tracked%1_nm"})
+            header << QString::fromLatin1(column).arg(QLatin1String(suffix));
     }
     header << QStringLiteral("method");
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const Measurement& m : measurements) {
         const RunParameters& p = m.point.parameters;
-        QStringList fields{QString::number(p.temperature),      QString::number(p.massFirst),
-                           QString::number(p.radiusFirst),      QString::number(p.countFirst),
-                           QString::number(p.massSecond),       QString::number(p.radiusSecond),
-                           QString::number(p.countSecond),      QString::number(m.point.box.width),
-                           QString::number(m.point.box.height), exact(m.stepSeconds / nanometre),
-                           QString::number(m.stepsDone),        QString::number(m.seed),
+        QStringList fields{QString::number(p.temperature),
+                           QString::number(p.massFirst),
+                           QString::number(p.radiusFirst),
+                           QString::number(p.countFirst),
+                           QString::number(p.massSecond),
+                           QString::number(p.radiusSecond),
+                           QString::number(p.countSecond),
+                           QString::number(m.point.box.width),
+                           QString::number(m.point.box.height),
+                           exact(m.stepSeconds / nanometre),
+                           QString::number(m.stepsDone),
+                           QString::number(m.seed),
+                           QString::number(m.seeds),
                            exact(packingFraction(m.point))};
         for (const SpeciesRow& row : speciesRows(m)) {
             const SpeciesMeasurement& s = row.result;

@@ -1,5 +1,7 @@
 #include "lab/runpoint.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -134,22 +136,23 @@ int settingValue(const PointSetting& setting, RunPoint point)
 const QVector<PointSetting>& pointSettings()
 {
     static const QVector<PointSetting> settings{
-        {"temperature", "temperature, K", 1, 100000,
+        {"temperature", QT_TRANSLATE_NOOP("LabText", "temperature, K"), 1, 100000,
          [](RunPoint& p) -> int& { return p.parameters.temperature; }},
-        {"mass1", "red molecular mass, amu", 1, 1000,
+        {"mass1", QT_TRANSLATE_NOOP("LabText", "red molecular mass, amu"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.massFirst; }},
-        {"mass2", "blue molecular mass, amu", 1, 1000,
+        {"mass2", QT_TRANSLATE_NOOP("LabText", "blue molecular mass, amu"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.massSecond; }},
-        {"radius1", "red disc radius, nm", 1, 1000,
+        {"radius1", QT_TRANSLATE_NOOP("LabText", "red disc radius, nm"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.radiusFirst; }},
-        {"radius2", "blue disc radius, nm", 1, 1000,
+        {"radius2", QT_TRANSLATE_NOOP("LabText", "blue disc radius, nm"), 1, 1000,
          [](RunPoint& p) -> int& { return p.parameters.radiusSecond; }},
-        {"count1", "number of red discs", 0, maximumCount,
+        {"count1", QT_TRANSLATE_NOOP("LabText", "number of red discs"), 0, maximumCount,
          [](RunPoint& p) -> int& { return p.parameters.countFirst; }},
-        {"count2", "number of blue discs", 0, maximumCount,
+        {"count2", QT_TRANSLATE_NOOP("LabText", "number of blue discs"), 0, maximumCount,
          [](RunPoint& p) -> int& { return p.parameters.countSecond; }},
-        {"width", "box width, nm", 1, maximumSide, [](RunPoint& p) -> int& { return p.box.width; }},
-        {"height", "box height, nm", 1, maximumSide,
+        {"width", QT_TRANSLATE_NOOP("LabText", "box width, nm"), 1, maximumSide,
+         [](RunPoint& p) -> int& { return p.box.width; }},
+        {"height", QT_TRANSLATE_NOOP("LabText", "box height, nm"), 1, maximumSide,
          [](RunPoint& p) -> int& { return p.box.height; }},
     };
     return settings;

@@ -33,5 +33,7 @@ SpeciesMeasurement SpeciesRecord::result(double forecast, const std::vector<Disc
         trackedPaths.setCurrentPath(paths[tracked].path.travelled());
         trackedMean = trackedPaths.mean();
     }
-    return {forecast, travelled.statistics(), straight.statistics(), collisions, trackedMean};
+    // A species without discs has no free path to forecast.
+    const double forecastHere = count > 0 ? forecast : std::numeric_limits<double>::quiet_NaN();
+    return {forecastHere, travelled.statistics(), straight.statistics(), collisions, trackedMean};
 }

@@ -1,7 +1,9 @@
 #include "lab/sweepplot.h"
 
-#include <QColor>
-#include <QPainter>
+#include "lab/labtext.h"
+#include "lab/plotframe.h"
+#include "lab/plotstyle.h"
+
 #include <QPainterPath>
 
 #include <algorithm>
@@ -9,146 +11,111 @@
 
 namespace {
 
-constexpr int imageWidth = 1000;
-constexpr int imageHeight = 700;
-constexpr double marginLeft = 80;
-constexpr double marginRight = 30;
-constexpr double marginTop = 50;
-constexpr double marginBottom = 60;
-constexpr double markRadius = 4;
 constexpr int curveSamples = 400;
+constexpr double markRadius = 3.5;
+constexpr double capHalfWidth = 7;
+// Pixels between the four marks of one x: red travelled, red straight, blue travelled, blue
+// straight.
+constexpr double markSpacing = 7;
 
-const QColor colourFirst(0xdc, 0, 0);
-const QColor colourSecond(0, 0, 0xdc);
-
-// A step of 1, 2 or 5 times a power of ten giving about five ticks over the span.
-double tickStep(double span)
+double forecastAt(const LabOptions& o, double value, bool first)
 {
-    const double rough = span / 5;
-    const double power = std::pow(10, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
-
-// Maps the data ranges onto the plotting area of the image.
-struct Frame
-{
-    double xFirst;
-    double xLast;
-    double yTop;
-    QRectF area;
-
-    QPointF at(double x, double y) const
-    {
-        return {area.left() + (x - xFirst) / (xLast - xFirst) * area.width(),
-                area.bottom() - y / yTop * area.height()};
-    }
-};
-
-double forecastAt(const LabOptions& o, int value, bool first)
-{
-    RunPoint point = o.point;
-    o.sweep.setting->field(point) = value;
-    const Forecasts f = computeForecasts(point.parameters, point.box);
+    const RunSpec spec = runSpecAt(o, value, o.seed);
+    const RunParameters& p = spec.point.parameters;
+    if ((first ? p.countFirst : p.countSecond) == 0)
+        return std::nan("");
+    const Forecasts f = computeForecasts(p, spec.point.box);
     return first ? f.first : f.second;
 }
 
-void drawAxes(QPainter& painter, const Frame& frame, const LabOptions& o)
+// The values at which the forecast is known: every whole value of a setting of the point (up
+// to curveSamples of them), or the two ends of a sweep over the seed or the step, which the
+// forecast does not depend on.
+QVector<double> forecastValues(const LabOptions& o)
 {
-    painter.setPen(Qt::black);
-    painter.drawRect(frame.area);
-    const QFontMetricsF metrics(painter.font());
-    const double xStep = tickStep(frame.xLast - frame.xFirst);
-    for (double x = std::ceil(frame.xFirst / xStep) * xStep; x <= frame.xLast; x += xStep) {
-        const QPointF p = frame.at(x, 0);
-        painter.drawLine(p, p + QPointF(0, 5));
-        const QString label = QString::number(x);
-        painter.drawText(p + QPointF(-metrics.horizontalAdvance(label) / 2, 20), label);
-    }
-    const double yStep = tickStep(frame.yTop);
-    for (double y = 0; y <= frame.yTop; y += yStep) {
-        const QPointF p = frame.at(frame.xFirst, y);
-        painter.drawLine(p, p - QPointF(5, 0));
-        const QString label = QString::number(y);
-        painter.drawText(p + QPointF(-metrics.horizontalAdvance(label) - 8, metrics.ascent() / 3),
-                         label);
-    }
-    const QString xTitle = QString::fromLatin1(o.sweep.setting->meaning);
-    painter.drawText(
-        QPointF(frame.area.center().x() - metrics.horizontalAdvance(xTitle) / 2, imageHeight - 15),
-        xTitle);
-    painter.save();
-    painter.translate(22, frame.area.center().y());
-    painter.rotate(-90);
-    const QString yTitle = QStringLiteral("mean free path, nm");
-    painter.drawText(QPointF(-metrics.horizontalAdvance(yTitle) / 2, 0), yTitle);
-    painter.restore();
+    QVector<double> values;
+    if (!o.sweep.setting)
+        return {o.sweep.first, o.sweep.last};
+    const double stride = std::max(1.0, std::floor((o.sweep.last - o.sweep.first) / curveSamples));
+    for (double v = o.sweep.first; v < o.sweep.last; v += stride)
+        values.append(v);
+    values.append(o.sweep.last);
+    return values;
 }
 
-void drawForecast(QPainter& painter, const Frame& frame, const LabOptions& o, bool first)
+// A smooth curve through the points, as Catmull-Rom splines drawn as cubic Béziers; a point
+// without a value breaks it.
+QPainterPath smoothCurve(const QVector<QPointF>& points)
 {
-    QPainterPath curve;
-    const int span = o.sweep.last - o.sweep.first;
-    const int stride = std::max(1, span / curveSamples);
-    for (int v = o.sweep.first; v <= o.sweep.last; v += stride) {
-        const QPointF p = frame.at(v, forecastAt(o, v, first));
-        if (curve.elementCount() == 0)
-            curve.moveTo(p);
+    QPainterPath path;
+    QVector<QPointF> run;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        path.moveTo(run.front());
+        for (int i = 0; i + 1 < run.size(); ++i) {
+            const QPointF before = run[std::max(0, i - 1)];
+            const QPointF after = run[std::min(int(run.size()) - 1, i + 2)];
+            path.cubicTo(run[i] + (run[i + 1] - before) / 6, run[i + 1] - (after - run[i]) / 6,
+                         run[i + 1]);
+        }
+        run.clear();
+    };
+    for (const QPointF& p : points) {
+        if (std::isnan(p.y()))
+            flush();
         else
-            curve.lineTo(p);
+            run.append(p);
     }
-    curve.lineTo(frame.at(o.sweep.last, forecastAt(o, o.sweep.last, first)));
-    painter.setPen(QPen(first ? colourFirst : colourSecond, 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(curve);
+    flush();
+    return path;
 }
 
-// A mark with its error bar; filled for the distance travelled, open for the straight line.
-void drawMeasured(QPainter& painter, const Frame& frame, double x, const PathStatistics& s,
-                  const QColor& colour, bool filled)
+void drawForecast(QPainter& painter, const PlotFrame& frame, const LabOptions& o, bool first)
+{
+    QVector<QPointF> points;
+    for (double v : forecastValues(o)) {
+        const double f = forecastAt(o, v, first);
+        points.append(std::isnan(f) ? QPointF(0, f) : frame.at(v, f));
+    }
+    painter.setPen(QPen(speciesColour(first), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(smoothCurve(points));
+}
+
+// A mark with its error bar, shifted sideways by offset pixels; filled for the distance
+// travelled, open for the straight line. The bar is drawn over the mark and its caps are wider
+// than the mark, so that a short bar still shows.
+void drawMeasured(QPainter& painter, const PlotFrame& frame, double x, double offset,
+                  const PathStatistics& s, bool first, bool filled)
 {
     if (std::isnan(s.mean))
         return;
-    const QPointF centre = frame.at(x, s.mean);
+    const QPointF shift(offset, 0);
+    const QColor colour = speciesColour(first);
     painter.setPen(QPen(colour, 1.5));
-    if (!std::isnan(s.standardError)) {
-        const QPointF low = frame.at(x, s.mean - s.standardError);
-        const QPointF high = frame.at(x, s.mean + s.standardError);
-        painter.drawLine(low, high);
-        painter.drawLine(low - QPointF(markRadius, 0), low + QPointF(markRadius, 0));
-        painter.drawLine(high - QPointF(markRadius, 0), high + QPointF(markRadius, 0));
-    }
     painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::white));
-    painter.drawEllipse(centre, markRadius, markRadius);
+    painter.drawEllipse(frame.at(x, s.mean) + shift, markRadius, markRadius);
+    if (std::isnan(s.standardError))
+        return;
+    const QPointF low = frame.at(x, s.mean - s.standardError) + shift;
+    const QPointF high = frame.at(x, s.mean + s.standardError) + shift;
+    painter.setPen(QPen(filled ? QColor(Qt::black) : colour, 1.2));
+    painter.drawLine(low, high);
+    for (const QPointF& end : {low, high})
+        painter.drawLine(end - QPointF(capHalfWidth, 0), end + QPointF(capHalfWidth, 0));
 }
 
-void drawLegend(QPainter& painter, const Frame& frame)
+double highestValue(const LabOptions& o, const QVector<Measurement>& measurements)
 {
-    const QString lines[] = {QStringLiteral("red: travelled (filled), straight line (open)"),
-                             QStringLiteral("blue: travelled (filled), straight line (open)"),
-                             QStringLiteral("curves: forecasts; bars: one standard error")};
-    const QColor colours[] = {colourFirst, colourSecond, Qt::black};
-    for (int i = 0; i < 3; ++i) {
-        painter.setPen(colours[i]);
-        painter.drawText(QPointF(frame.area.left() + 10, frame.area.top() + 20 + 18 * i), lines[i]);
-    }
-}
-
-} // namespace
-
-QImage drawSweepPlot(const LabOptions& o, const QVector<Measurement>& measurements)
-{
-    QImage image(imageWidth, imageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
     double top = 0;
-    for (int v : {o.sweep.first, o.sweep.last})
-        top = std::max({top, forecastAt(o, v, true), forecastAt(o, v, false)});
+    for (double v : {o.sweep.first, o.sweep.last}) {
+        for (bool first : {true, false}) {
+            const double f = forecastAt(o, v, first);
+            if (!std::isnan(f))
+                top = std::max(top, f);
+        }
+    }
     for (const Measurement& m : measurements) {
         for (const SpeciesMeasurement* s : {&m.first, &m.second}) {
             for (const PathStatistics* p : {&s->travelled, &s->straight}) {
@@ -158,28 +125,41 @@ QImage drawSweepPlot(const LabOptions& o, const QVector<Measurement>& measuremen
             }
         }
     }
-    const double pad = std::max(1.0, 0.05 * (o.sweep.last - o.sweep.first));
-    const Frame frame{o.sweep.first - pad, o.sweep.last + pad, top > 0 ? 1.15 * top : 1,
-                      QRectF(marginLeft, marginTop, imageWidth - marginLeft - marginRight,
-                             imageHeight - marginTop - marginBottom)};
+    return top;
+}
 
-    const QString title = QStringLiteral("Mean free path against %1, %2 steps of %3 ns")
-                              .arg(QLatin1String(o.sweep.setting->name))
-                              .arg(o.steps)
-                              .arg(o.stepNanoseconds);
-    painter.drawText(QPointF(marginLeft, 30), title);
-    drawAxes(painter, frame, o);
-    painter.setClipRect(frame.area);
-    drawForecast(painter, frame, o, true);
-    drawForecast(painter, frame, o, false);
+} // namespace
+
+void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measurement>& measurements)
+{
+    const double top = highestValue(o, measurements);
+    const Span x = paddedSpan(o.sweep.first, o.sweep.last, 0.05);
+    PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.3 * top : 1);
+    frame.drawFrame(LabText::tr("Mean free path against %1, %2 frames in %3 steps each")
+                        .arg(o.sweep.name)
+                        .arg(o.frames)
+                        .arg(o.substeps),
+                    sweptMeaning(o.sweep), LabText::tr("mean free path, nm"));
+    for (bool first : {true, false})
+        drawForecast(painter, frame, o, first);
     for (const Measurement& m : measurements) {
-        const double x = settingValue(*o.sweep.setting, m.point);
-        drawMeasured(painter, frame, x, m.first.travelled, colourFirst, true);
-        drawMeasured(painter, frame, x, m.first.straight, colourFirst, false);
-        drawMeasured(painter, frame, x, m.second.travelled, colourSecond, true);
-        drawMeasured(painter, frame, x, m.second.straight, colourSecond, false);
+        const RunSpec spec = runSpecOf(o, m);
+        const double v = sweptValue(o, spec);
+        drawMeasured(painter, frame, v, -1.5 * markSpacing, m.first.travelled, true, true);
+        drawMeasured(painter, frame, v, -0.5 * markSpacing, m.first.straight, true, false);
+        drawMeasured(painter, frame, v, 0.5 * markSpacing, m.second.travelled, false, true);
+        drawMeasured(painter, frame, v, 1.5 * markSpacing, m.second.straight, false, false);
     }
-    painter.setClipping(false);
-    drawLegend(painter, frame);
-    return image;
+    QVector<LegendEntry> legend;
+    for (bool first : {true, false}) {
+        const QColor colour = speciesColour(first);
+        const QString species = first ? LabText::tr("red") : LabText::tr("blue");
+        legend << LegendEntry{LabText::tr("%1, travelled, ± one standard error").arg(species),
+                              LegendEntry::Sign::mark, QPen(colour, 1.5), QBrush(colour)}
+               << LegendEntry{LabText::tr("%1, straight line").arg(species),
+                              LegendEntry::Sign::mark, QPen(colour, 1.5), QBrush(Qt::white)}
+               << LegendEntry{LabText::tr("%1, forecast").arg(species), LegendEntry::Sign::line,
+                              QPen(colour, 2)};
+    }
+    frame.drawLegend(legend);
 }

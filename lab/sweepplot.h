@@ -3,9 +3,11 @@
 #include "lab/measurement.h"
 #include "lab/options.h"
 
-#include <QImage>
+#include <QPainter>
 #include <QVector>
 
 // The measured mean free paths of a sweep against its setting, with their standard errors as
-// bars, over each species' forecast as a curve. Needs a QGuiApplication for its fonts.
-QImage drawSweepPlot(const LabOptions& options, const QVector<Measurement>& measurements);
+// bars, over each species' forecast as a smooth curve, on a page of pictureWidth x
+// pictureHeight. Needs a QGuiApplication for its fonts.
+void drawSweepPlot(QPainter& painter, const LabOptions& options,
+                   const QVector<Measurement>& measurements);

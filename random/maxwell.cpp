@@ -39,6 +39,12 @@ double drawMarsagliaTsang(double shape, int& seed)
 
 } // namespace
 
+void resetNormalSampler()
+{
+    normalDrawCount = -1;
+    normalSpare = 0.0;
+}
+
 double drawUniform(int& seed)
 {
     // State 0 is a fixed point of the recurrence; seeds congruent to it (0 and 2147483647, which

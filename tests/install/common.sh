@@ -50,12 +50,35 @@ check_layout() {
         share/pixmaps/mean-free-path.png share/doc/mean-free-path/copyright
         share/doc/mean-free-path/changelog.Debian.gz)
     if [[ $with_lab == 1 ]]; then
-        expected+=(bin/mean-free-path-lab libexec/mean-free-path/mean-free-path-lab)
+        expected+=(bin/mean-free-path-lab libexec/mean-free-path/mean-free-path-lab
+            share/man/man1/mean-free-path-lab.1.gz)
+        check_manual "$prefix/share/man/man1/mean-free-path-lab.1.gz" "$prefix/bin/mean-free-path-lab"
     fi
     local found
     found=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
     [[ $found == "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" ]] ||
         fail "installed files differ from the layout: $(echo $found)"
+}
+
+# The lab tool's manual page ($1), compressed without a name or a time stamp, renders without
+# warnings and names the version that the installed tool ($2) gives.
+check_manual() {
+    local page=$1 tool=$2 header text
+    gzip -t "$page" 2>/dev/null || fail "$page is no gzip file"
+    header=$(od -An -tx1 -j3 -N5 "$page" | tr -d ' \n')
+    [[ $header == 0000000000 ]] || fail "$page keeps a name or a time stamp (header $header)"
+    [[ -x $tool ]] || fail "no lab tool at $tool"
+    local version
+    version=$("$tool" --version) || fail "$tool --version failed"
+    version=${version##* }
+    gzip -dc "$page" | head -n 1 | grep -qF "mean-free-path $version" ||
+        fail "the manual page is not for version $version"
+    if command -v man >/dev/null; then
+        text=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+        [[ -z $text ]] || fail "man warns on $page: $text"
+        MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- '--histogram' ||
+            fail "the manual page does not describe --histogram"
+    fi
 }
 
 # The package's documents in $1: the copyright file in Debian's machine-readable format, and

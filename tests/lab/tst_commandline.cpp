@@ -33,8 +33,9 @@ const QStringList longSweep = firstPoint + QStringList{"--sweep", "count1=1:4000
 // One long point, for a signal before any point has finished.
 const QStringList longPoint{"--count1=40001", "--count2=0", "--radius1=1", "--steps=20000"};
 
-// Lines on standard output before the first table row, and after the first point's two; counted
-// from a run of the tool by initTestCase, since the heading says more for some runs than others.
+// Lines on standard output before the first table row (the columns' titles and their units),
+// and after the first point's two; counted from a run of the tool by initTestCase, since the
+// heading says more for some runs than others.
 int headingLines = 0;
 int firstRowsLines = 0;
 
@@ -130,12 +131,12 @@ void CommandLineTest::initTestCase()
         return line.contains(" species ");
     });
     QVERIFY(header != lines.end());
-    headingLines = int(header - lines.begin()) + 1;
+    headingLines = int(header - lines.begin()) + 2;
     firstRowsLines = headingLines + 2;
 
     pointCsv = runForCsv(quickGas, references.filePath("point.csv"));
     QCOMPARE(lineCount(pointCsv), 2);
-    QVERIFY(pointCsv.startsWith("temperature,mass1,radius1,count1,"));
+    QVERIFY(pointCsv.startsWith("temperature_K,mass1_amu,radius1_nm,count1,"));
     QVERIFY(pointCsv.contains("\n1273,2,3,20,2,2,20,200,200,"));
     firstPointCsv = runForCsv(firstPoint, references.filePath("first.csv"));
     QCOMPARE(lineCount(firstPointCsv), 2);
@@ -235,7 +236,12 @@ void CommandLineTest::run_data()
 
     QTest::newRow("SIGINT after the first point")
         << longSweep + csv << existing << pipe << SignalPlan{0, {SIGINT}, 0, firstRowsLines}
-        << 128 + SIGINT << "interrupted by SIGINT at step" << QStringList{"@/results.csv=first"};
+        << 128 + SIGINT << "interrupted by SIGINT with the runs in child processes"
+        << QStringList{"@/results.csv=first"};
+    QTest::newRow("SIGINT after the first point, one job")
+        << longSweep + csv + QStringList{"--jobs", "1"} << existing << pipe
+        << SignalPlan{0, {SIGINT}, 0, firstRowsLines} << 128 + SIGINT
+        << "interrupted by SIGINT at step" << QStringList{"@/results.csv=first"};
     QTest::newRow("SIGTERM after the first point")
         << longSweep + csv << none << pipe << SignalPlan{0, {SIGTERM}, 0, firstRowsLines}
         << 128 + SIGTERM << "keeping the 1 finished point" << QStringList{"@/results.csv=first"};

@@ -156,7 +156,7 @@ void ToolTest::exactMethodGivesTheSameColumns()
     QCOMPARE(lines[1][0], lines[0][0]);
     const QList<QByteArray> header = lines[0][0].split(',');
     const int method = header.indexOf("method");
-    const int travelled = header.indexOf("travelled1");
+    const int travelled = header.indexOf("travelled1_nm");
     QVERIFY(method >= 0 && travelled >= 0);
     QCOMPARE(lines[0][1].split(',')[method], QByteArray("step"));
     QCOMPARE(lines[1][1].split(',')[method], QByteArray("exact"));
@@ -207,7 +207,7 @@ void ToolTest::compareGivesTheStepOverTheExact()
                 .match(run.out);
         QVERIFY2(match.hasMatch(), qPrintable(run.out));
         const int column =
-            header.indexOf(species == QLatin1String("red") ? "travelled1" : "travelled2");
+            header.indexOf(species == QLatin1String("red") ? "travelled1_nm" : "travelled2_nm");
         const double ratio = step[column].toDouble() / exact[column].toDouble();
         QVERIFY2(std::abs(match.captured(1).toDouble() - ratio) < 1e-4,
                  qPrintable(QStringLiteral("%1 against %2").arg(match.captured(1)).arg(ratio)));
@@ -299,9 +299,26 @@ void ToolTest::badInput_data()
         << "--compare: compares the step with the exact engine";
     QTest::newRow("plot without sweep")
         << QStringList{"--plot", "@/plot.png"} << "--plot: a plot needs a series";
-    QTest::newRow("plot not png") << QStringList{"--sweep", "count1=100:200:100", "--plot",
-                                                 "@/plot.svg"}
-                                  << "--plot: expected a file name ending in .png";
+    QTest::newRow("histogram over a sweep of the gas")
+        << QStringList{"--histogram", "speed", "--sweep", "count1=100:200:100"}
+        << "--histogram: pools the runs of one gas";
+    QTest::newRow("histogram of nothing")
+        << QStringList{"--histogram", "colour"}
+        << "--histogram: expected speed, path or energy, got \"colour\"";
+    QTest::newRow("seeds 0") << QStringList{"--seeds", "0"}
+                             << "--seeds: expected a whole number from 1 to 1000";
+    QTest::newRow("jobs 0") << QStringList{"--jobs", "0"}
+                            << "--jobs: expected a whole number from 1 to 1024";
+    QTest::newRow("seeds over a sweep of the seed")
+        << QStringList{"--seeds", "3", "--sweep", "seed=1:5:1"}
+        << "--seeds: a sweep over the seed runs its seeds already";
+    QTest::newRow("step swept from 0")
+        << QStringList{"--sweep", "dt=0:0.05:0.01"} << "--sweep: expected NAME=FIRST:LAST:STRIDE";
+    QTest::newRow("seed swept beyond its range")
+        << QStringList{"--sweep", "seed=1:4294967296:1"} << "(seed runs from 0 to 4294967295)";
+    QTest::newRow("plot neither png nor svg")
+        << QStringList{"--sweep", "count1=100:200:100", "--plot", "@/plot.gif"}
+        << "--plot: expected a file name ending in .png or .svg";
     QTest::newRow("csv in a missing folder")
         << QStringList{"--csv", "@/missing/out.csv"} << "--csv: cannot write @/missing/out.csv";
     QTest::newRow("csv onto a folder")

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+// The context of the tool's texts for the translations: LabText::tr gives a text in the
+// language of the translator in use, English without one. It needs no application object, so
+// that the table and the messages are translated whether or not a picture is drawn.
+class LabText
+{
+public:
+    static QString tr(const char* text, const char* disambiguation = nullptr, int n = -1);
+    // The translator for every text from now on; null for English. Kept, not owned.
+    static void useTranslator(const QTranslator* translator);
+};
