@@ -317,15 +317,17 @@ EventDrivenGas::Crossing EventDrivenGas::nextCrossing(int i) const
 
 void EventDrivenGas::schedule(int i)
 {
-    int node = leafOffset + i;
-    queue[node] = QueueNode{std::min(contacts[i].time, crossings[i].time), i};
-    for (node /= 2; node >= 1; node /= 2) {
-        const QueueNode& left = queue[2 * node];
-        const QueueNode& right = queue[2 * node + 1];
-        const QueueNode& earlier = right.time < left.time ? right : left;
-        if (earlier.time == queue[node].time && earlier.disc == queue[node].disc)
-            break;
-        queue[node] = earlier;
+    // The path's own entry is carried up in registers and set against each sibling, with no
+    // branch to mispredict; on a tie the left child wins.
+    unsigned node = unsigned(leafOffset + i);
+    QueueNode current{std::min(contacts[i].time, crossings[i].time), i};
+    queue[node] = current;
+    for (; node > 1; node /= 2) {
+        const QueueNode candidates[2] = {current, queue[node ^ 1]};
+        const bool siblingEarlier =
+            node & 1 ? candidates[1].time <= current.time : candidates[1].time < current.time;
+        current = candidates[siblingEarlier];
+        queue[node / 2] = current;
     }
 }
 
