@@ -318,15 +318,18 @@ EventDrivenGas::Crossing EventDrivenGas::nextCrossing(int i) const
 void EventDrivenGas::schedule(int i)
 {
     // The path's own entry is carried up in registers and set against each sibling, with no
-    // branch to mispredict; on a tie the left child wins.
+    // branch to mispredict (which side the path takes is a toss of a coin); on a tie the left
+    // child wins.
     unsigned node = unsigned(leafOffset + i);
     QueueNode current{std::min(contacts[i].time, crossings[i].time), i};
     queue[node] = current;
     for (; node > 1; node /= 2) {
-        const QueueNode candidates[2] = {current, queue[node ^ 1]};
-        const bool siblingEarlier =
-            node & 1 ? candidates[1].time <= current.time : candidates[1].time < current.time;
-        current = candidates[siblingEarlier];
+        const QueueNode sibling = queue[node ^ 1];
+        const unsigned siblingEarlier =
+            unsigned(sibling.time < current.time) | (node & unsigned(sibling.time == current.time));
+        const int taken = -int(siblingEarlier);
+        current.disc = (sibling.disc & taken) | (current.disc & ~taken);
+        current.time = std::min(current.time, sibling.time);
         queue[node / 2] = current;
     }
 }
