@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -50,6 +52,21 @@ double delayToBoundary(double position, double velocity, double cellStart, doubl
         return std::max(0.0, (position - cellStart) / -velocity);
     }
     return never;
+}
+
+// One of two values by a mask, where a branch on a condition that is a toss of a coin would
+// be mispredicted half of the time.
+double selected(bool condition, double ifTrue, double ifFalse)
+{
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, &ifTrue, sizeof a);
+    std::memcpy(&b, &ifFalse, sizeof b);
+    const std::uint64_t mask = -std::uint64_t(condition);
+    const std::uint64_t bits = (a & mask) | (b & ~mask);
+    double result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
 }
 
 // The time until a corner in [0, limit] reaches the side it moves towards; 0 when it is
@@ -277,17 +294,16 @@ double EventDrivenGas::contactDelay(const Body& p, const Body& q, double now)
     const double vx = q.vx - p.vx;
     const double vy = q.vy - p.vy;
     const double b = dx * vx + dy * vy;
-    if (b >= 0)
-        return never;
     const double reach = p.radius + q.radius;
     const double c = dx * dx + dy * dy - reach * reach;
-    if (c <= 0)
-        return 0;
     const double a = vx * vx + vy * vy;
     const double discriminant = b * b - a * c;
-    if (discriminant < 0)
-        return never;
-    return c / (-b + std::sqrt(discriminant));
+    // Every part is computed and the answer selected, with no branch to mispredict: whether a
+    // neighbour approaches or misses is a toss of a coin. The root of a pair that does not meet
+    // is not used.
+    const bool meets = (b < 0) & (discriminant >= 0);
+    const double root = c / (-b + std::sqrt(selected(meets, discriminant, 0.0)));
+    return selected(meets, selected(c > 0, root, 0.0), never);
 }
 
 EventDrivenGas::Contact EventDrivenGas::wallContact(int i) const
@@ -317,15 +333,20 @@ EventDrivenGas::Crossing EventDrivenGas::nextCrossing(int i) const
 
 void EventDrivenGas::schedule(int i)
 {
-    int node = leafOffset + i;
-    queue[node] = QueueNode{std::min(contacts[i].time, crossings[i].time), i};
-    for (node /= 2; node >= 1; node /= 2) {
-        const QueueNode& left = queue[2 * node];
-        const QueueNode& right = queue[2 * node + 1];
-        const QueueNode& earlier = right.time < left.time ? right : left;
-        if (earlier.time == queue[node].time && earlier.disc == queue[node].disc)
-            break;
-        queue[node] = earlier;
+    // The path's own entry is carried up in registers and set against each sibling, with no
+    // branch to mispredict (which side the path takes is a toss of a coin); on a tie the left
+    // child wins.
+    unsigned node = unsigned(leafOffset + i);
+    QueueNode current{std::min(contacts[i].time, crossings[i].time), i};
+    queue[node] = current;
+    for (; node > 1; node /= 2) {
+        const QueueNode sibling = queue[node ^ 1];
+        const unsigned siblingEarlier =
+            unsigned(sibling.time < current.time) | (node & unsigned(sibling.time == current.time));
+        const int taken = -int(siblingEarlier);
+        current.disc = (sibling.disc & taken) | (current.disc & ~taken);
+        current.time = std::min(current.time, sibling.time);
+        queue[node / 2] = current;
     }
 }
 
