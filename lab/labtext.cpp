@@ -10,12 +10,12 @@ const QTranslator* current = nullptr;
 
 QString LabText::tr(const char* text, const char* disambiguation, int n)
 {
-    const QString translated =
+    QString translated =
         current ? current->translate("LabText", text, disambiguation, n) : QString();
-    if (!translated.isEmpty())
-        return translated;
-    QString english = QString::fromUtf8(text);
-    return n >= 0 ? english.replace(QLatin1String("%n"), QString::number(n)) : english;
+    if (translated.isEmpty())
+        translated = QString::fromUtf8(text);
+    // A translator picks the plural form but leaves its count to the caller.
+    return n >= 0 ? translated.replace(QLatin1String("%n"), QString::number(n)) : translated;
 }
 
 void LabText::useTranslator(const QTranslator* translator)

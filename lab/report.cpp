@@ -107,6 +107,15 @@ QString ratioText(const PathStatistics& step, const PathStatistics& exact)
     return QStringLiteral("%1 +- %2").arg(ratio, 0, 'f', 4).arg(error, 0, 'f', 4);
 }
 
+// One step a frame reads as such; Russian needs the count's plural form as well.
+QString framesLine(const QString& frame, int substeps, const QString& policy)
+{
+    if (substeps == 1)
+        return LabText::tr("     frames of %1 ns in one step each%2\n").arg(frame, policy);
+    return LabText::tr("     frames of %1 ns in %n steps each%2\n", nullptr, substeps)
+        .arg(frame, policy);
+}
+
 } // namespace
 
 QString reportHeading(const LabOptions& o)
@@ -137,10 +146,7 @@ QString reportHeading(const LabOptions& o)
            LabText::tr("Run: %1 steps of %2%3, seed %4\n")
                .arg(o.steps)
                .arg(step, simulated, seeds) +
-           LabText::tr("     frames of %1 ns in %2 steps each%3\n")
-               .arg(valueOrSweep(o, "dt", o.frameNanoseconds))
-               .arg(o.substeps)
-               .arg(policy) +
+           framesLine(valueOrSweep(o, "dt", o.frameNanoseconds), o.substeps, policy) +
            LabText::tr("Travelled is the distance moved between collisions, wall bounces "
                        "included, as the graph measures it; straight is the chord.\n");
 }

@@ -6,14 +6,14 @@
     <message>
         <location filename="../distributionplot.cpp" line="22"/>
         <location filename="../report.cpp" line="41"/>
-        <location filename="../sweepplot.cpp" line="156"/>
+        <location filename="../sweepplot.cpp" line="158"/>
         <source>red</source>
         <translation>красные</translation>
     </message>
     <message>
         <location filename="../distributionplot.cpp" line="22"/>
         <location filename="../report.cpp" line="41"/>
-        <location filename="../sweepplot.cpp" line="156"/>
+        <location filename="../sweepplot.cpp" line="158"/>
         <source>blue</source>
         <translation>синие</translation>
     </message>
@@ -124,62 +124,62 @@
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="72"/>
+        <location filename="../labtool.cpp" line="73"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="265"/>
+        <location filename="../labtool.cpp" line="266"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="266"/>
+        <location filename="../labtool.cpp" line="267"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="267"/>
+        <location filename="../labtool.cpp" line="268"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="275"/>
+        <location filename="../labtool.cpp" line="276"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="279"/>
+        <location filename="../labtool.cpp" line="280"/>
         <source>at step %1 of run %2 of %3</source>
         <translation>на шаге %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="280"/>
+        <location filename="../labtool.cpp" line="281"/>
         <source>at step %1 of point %2 of %3</source>
         <translation>на шаге %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="281"/>
+        <location filename="../labtool.cpp" line="282"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="290"/>
+        <location filename="../labtool.cpp" line="291"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="291"/>
+        <location filename="../labtool.cpp" line="292"/>
         <source>run %1/%2, step %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, шаг %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="307"/>
+        <location filename="../labtool.cpp" line="308"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="321"/>
+        <location filename="../labtool.cpp" line="322"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
@@ -490,81 +490,94 @@ Ctrl-C).
         <translation>среднее</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="117"/>
+        <location filename="../report.cpp" line="126"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="120"/>
+        <location filename="../report.cpp" line="129"/>
         <source>a frame&apos;s share</source>
         <translation>долю кадра</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="120"/>
+        <location filename="../report.cpp" line="129"/>
         <source>%1 ns</source>
         <translation>%1 нс</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="123"/>
+        <location filename="../report.cpp" line="132"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="125"/>
+        <location filename="../report.cpp" line="134"/>
         <source>, as the demonstration steps them</source>
         <translation>, как шагает демонстрация</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="127"/>
+        <location filename="../report.cpp" line="136"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="137"/>
+        <location filename="../report.cpp" line="146"/>
         <source>Run: %1 steps of %2%3, seed %4
 </source>
         <translation>Прогон: %1 шагов по %2%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="140"/>
-        <source>     frames of %1 ns in %2 steps each%3
+        <location filename="../report.cpp" line="114"/>
+        <source>     frames of %1 ns in one step each%2
 </source>
-        <translation>        кадры по %1 нс, по %2 шагов в каждом%3
+        <translation>        кадры по %1 нс, по одному шагу в каждом%2
 </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../report.cpp" line="115"/>
+        <source>     frames of %1 ns in %n steps each%2
+</source>
+        <translation>
+            <numerusform>        кадры по %1 нс, по %n шагу в каждом%2
+</numerusform>
+            <numerusform>        кадры по %1 нс, по %n шага в каждом%2
+</numerusform>
+            <numerusform>        кадры по %1 нс, по %n шагов в каждом%2
+</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../report.cpp" line="144"/>
+        <location filename="../report.cpp" line="150"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="151"/>
+        <location filename="../report.cpp" line="157"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="154"/>
+        <location filename="../report.cpp" line="160"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="155"/>
+        <location filename="../report.cpp" line="161"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="193"/>
+        <location filename="../report.cpp" line="199"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
@@ -616,27 +629,36 @@ Ctrl-C).
         <translation>высота ящика, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="138"/>
-        <source>Mean free path against %1, %2 frames in %3 steps each</source>
-        <translation>Длина свободного пробега от %1, %2 кадров по %3 шагов</translation>
+        <location filename="../sweepplot.cpp" line="140"/>
+        <source>Mean free path against %1, %2 frames in one step each</source>
+        <translation>Длина свободного пробега от %1, %2 кадров по одному шагу</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../sweepplot.cpp" line="141"/>
+        <source>Mean free path against %1, %2 frames in %n steps each</source>
+        <translation>
+            <numerusform>Длина свободного пробега от %1, %2 кадров по %n шагу</numerusform>
+            <numerusform>Длина свободного пробега от %1, %2 кадров по %n шага</numerusform>
+            <numerusform>Длина свободного пробега от %1, %2 кадров по %n шагов</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="142"/>
+        <location filename="../sweepplot.cpp" line="144"/>
         <source>mean free path, nm</source>
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="157"/>
+        <location filename="../sweepplot.cpp" line="159"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="159"/>
+        <location filename="../sweepplot.cpp" line="161"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="161"/>
+        <location filename="../sweepplot.cpp" line="163"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
     </message>

@@ -61,6 +61,8 @@ private slots:
     void svgBesidePng();
     void helpInTheUsersLanguage_data();
     void helpInTheUsersLanguage();
+    void stepsOfAFrameInTheUsersLanguage_data();
+    void stepsOfAFrameInTheUsersLanguage();
     void version();
 
 private:
@@ -245,6 +247,33 @@ void SamplesTest::helpInTheUsersLanguage()
     const ToolRun bad = runTool({"--count1", "many"}, language);
     QCOMPARE(bad.status, 2);
     QVERIFY(bad.err.contains("--count1"));
+}
+
+void SamplesTest::stepsOfAFrameInTheUsersLanguage_data()
+{
+    QTest::addColumn<int>("substeps");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    const QString english = QStringLiteral("C.UTF-8");
+    const QString russian = QStringLiteral("ru_RU.UTF-8");
+    QTest::newRow("one") << 1 << english << "frames of 0.068 ns in one step each\n";
+    QTest::newRow("some") << 21 << english << "frames of 0.068 ns in 21 steps each\n";
+    QTest::newRow("одному") << 1 << russian << "кадры по 0.068 нс, по одному шагу в каждом\n";
+    QTest::newRow("шага") << 3 << russian << "кадры по 0.068 нс, по 3 шага в каждом\n";
+    QTest::newRow("шагов") << 11 << russian << "кадры по 0.068 нс, по 11 шагов в каждом\n";
+    QTest::newRow("шагу") << 21 << russian << "кадры по 0.068 нс, по 21 шагу в каждом\n";
+}
+
+// The heading's count of steps a frame agrees with its noun in either language.
+void SamplesTest::stepsOfAFrameInTheUsersLanguage()
+{
+    QFETCH(int, substeps);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const QStringList arguments{"--steps", "1", "--substeps", QString::number(substeps)};
+    const ToolRun run = runTool(quickGas + arguments, language);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(QString::fromUtf8(run.out).contains(line), run.out.constData());
 }
 
 void SamplesTest::version()
