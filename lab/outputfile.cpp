@@ -27,10 +27,13 @@ bool namesStandardOutput(const QString& path)
            (statOf(path, file) && ::fstat(STDOUT_FILENO, &output) == 0 && sameNode(file, output));
 }
 
-// A name not taken yet: its folder's canonical path and the name in it.
+// A name not taken yet: its folder's canonical path and the name in it. A link to a name not
+// taken yet leads to that name, which the file written through the link will take.
 QString canonicalName(const QString& path)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && !info.exists() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
     if (info.exists())
         return info.canonicalFilePath();
     const QString folder = info.absoluteDir().canonicalPath();

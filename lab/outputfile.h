@@ -58,7 +58,7 @@ struct OutputContent
 QString writeTogether(const QVector<OutputContent>& outputs);
 
 // The two names lead to one file: the same file where it exists, or the same name in the same
-// folder where it does not.
+// folder where it does not, through any links.
 bool sameFile(const QString& first, const QString& second);
 
 // What went wrong with a stream's writes, in words, or empty when nothing did.

@@ -224,6 +224,10 @@ void CommandLineTest::run_data()
         << quickSweep + csv + QStringList{"--plot", "@/alias.png"}
         << QStringList{"@/results.csv=old", "@/alias.png->results.csv"} << pipe << SignalPlan{} << 2
         << "same file" << QStringList{"@/results.csv=old", "@/alias.png=old"};
+    QTest::newRow("plot through a link to the csv to come")
+        << quickSweep + csv + QStringList{"--plot", "@/alias.png"}
+        << QStringList{"@/alias.png->results.csv"} << pipe << SignalPlan{} << 2 << "same file"
+        << QStringList{"@/results.csv=absent"};
     QTest::newRow("a failed plot keeps the csv")
         << quickSweep + csv + QStringList{"--plot", "@/full.png"}
         << QStringList{"@/results.csv=old", "@/full.png->/dev/full"} << pipe << SignalPlan{} << 1
