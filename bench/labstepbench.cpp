@@ -38,6 +38,7 @@ static void slowestLabStep(benchmark::State& state)
     setUpDiscs(span, parameters, point.box, 1);
     const TrackedIndices tracked = trackedIndices(parameters);
     PairGrid grid;
+    grid.build(span, point.box);
     for (auto _ : state) {
         const StepCollisions collided = advanceDiscs(grid, span, point.box, 0.068e-9, tracked);
         benchmark::DoNotOptimize(collided);

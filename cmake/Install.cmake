@@ -30,34 +30,35 @@ endforeach()
 install(FILES ${MFP_THEORY_PDF} DESTINATION ${MFP_INSTALL_PROGRAMDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/mean-free-path.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The copyright file and the changelog, where Debian's policy puts a package's documents; the
-# changelog is compressed without a name or a time stamp, so the same text gives the same bytes.
+# Configures a text from its template and compresses it without a name or a time stamp, so that
+# the same text gives the same bytes; the target builds it with everything.
+function(mfp_configure_compressed target template output what)
+  configure_file(${template} ${output} @ONLY)
+  add_custom_command(OUTPUT ${output}.gz
+                     COMMAND ${MFP_GZIP} -9nkf ${output}
+                     DEPENDS ${output}
+                     COMMENT "Compressing ${what}"
+                     VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${output}.gz)
+endfunction()
+find_program(MFP_GZIP gzip REQUIRED)
+
+# The copyright file and the changelog, where Debian's policy puts a package's documents.
 set(MFP_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/mean-free-path)
 # The package's revision: its version is PROJECT_VERSION-revision, a packaging of the project's
 # release, whose changelog Debian names changelog.Debian.
 set(MFP_DEBIAN_REVISION 1)
 set(MFP_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog.Debian)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${MFP_CHANGELOG} @ONLY)
-find_program(MFP_GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${MFP_CHANGELOG}.gz
-                   COMMAND ${MFP_GZIP} -9nkf ${MFP_CHANGELOG}
-                   DEPENDS ${MFP_CHANGELOG}
-                   COMMENT "Compressing the Debian changelog"
-                   VERBATIM)
-add_custom_target(mfp_changelog ALL DEPENDS ${MFP_CHANGELOG}.gz)
+mfp_configure_compressed(mfp_changelog ${PROJECT_SOURCE_DIR}/packaging/changelog.in
+                         ${MFP_CHANGELOG} "the Debian changelog")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${MFP_CHANGELOG}.gz
         DESTINATION ${MFP_INSTALL_DOCDIR})
 
 # The lab tool's manual page, with the project's version, compressed as the changelog is.
 if(TARGET mean-free-path-lab)
   set(MFP_LAB_MANUAL ${PROJECT_BINARY_DIR}/packaging/mean-free-path-lab.1)
-  configure_file(${PROJECT_SOURCE_DIR}/docs/mean-free-path-lab.1.in ${MFP_LAB_MANUAL} @ONLY)
-  add_custom_command(OUTPUT ${MFP_LAB_MANUAL}.gz
-                     COMMAND ${MFP_GZIP} -9nkf ${MFP_LAB_MANUAL}
-                     DEPENDS ${MFP_LAB_MANUAL}
-                     COMMENT "Compressing the lab tool's manual page"
-                     VERBATIM)
-  add_custom_target(mfp_lab_manual ALL DEPENDS ${MFP_LAB_MANUAL}.gz)
+  mfp_configure_compressed(mfp_lab_manual ${PROJECT_SOURCE_DIR}/docs/mean-free-path-lab.1.in
+                           ${MFP_LAB_MANUAL} "the lab tool's manual page")
   install(FILES ${MFP_LAB_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 

@@ -155,8 +155,9 @@ void Demonstration::on_btn_start_clicked()
 
     // QDebug drops a message's trailing space unless it is written as text of its own.
     qDebug().nospace() << speedScale(parameters.temperature, parameters.massFirst) << ' ';
-    discSetUp(DiscSpan(particles, particleCount), parameters, box,
-              static_cast<unsigned int>(std::time(nullptr)));
+    const DiscSpan discs(particles, particleCount);
+    discSetUp(discs, parameters, box, static_cast<unsigned int>(std::time(nullptr)));
+    pairGrid.build(discs, box);
     const TrackedIndices tracked = trackedIndices(parameters);
     dressParticles(parameters.countFirst, tracked);
     for (int i = 0; i < particleCount; ++i)

@@ -3,6 +3,8 @@
 // Physical constants (SI), the frame settings and the constants derived from them. Fixed for the
 // whole process.
 
+constexpr double pi = 3.141592653589793;
+
 constexpr double boltzmannConstant = 1.380648813e-23; // J/K
 constexpr double atomicMassUnit = 1.66053878283e-27;  // kg
 constexpr double nanometre = 1e-9;                    // m

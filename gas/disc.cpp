@@ -1,5 +1,7 @@
 #include "gas/disc.h"
 
+#include "gas/constants.h"
+
 #include <cmath>
 
 void Disc::setRadius(double r)
@@ -11,7 +13,7 @@ void Disc::setRadius(double r)
 
 void Disc::setAngle(double a)
 {
-    angle = a * 3.141592653589793 / 180;
+    angle = a * pi / 180;
     updateVelocity();
 }
 

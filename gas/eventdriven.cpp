@@ -132,13 +132,13 @@ void EventDrivenGas::setUpGrid()
     cellWidth = double(box.width) / columns;
     cellHeight = double(box.height) / rows;
 
-    heads.assign(static_cast<size_t>(columns) * rows, -1);
-    next.assign(count, -1);
-    previous.assign(count, -1);
+    lists.reset(columns * rows, count);
     places.assign(count, Place{0, 0});
-    for (int i = 0; i < count; ++i)
-        link(i, clampedIndex(bodies[i].x, cellWidth, columns),
-             clampedIndex(bodies[i].y, cellHeight, rows));
+    for (int i = 0; i < count; ++i) {
+        places[i] = Place{clampedIndex(bodies[i].x, cellWidth, columns),
+                          clampedIndex(bodies[i].y, cellHeight, rows)};
+        lists.insert(i, places[i].row * columns + places[i].column);
+    }
 }
 
 void EventDrivenGas::advanceTo(double time, EventObserver* observer)
@@ -227,8 +227,7 @@ void EventDrivenGas::cross(int i)
     const Crossing crossing = crossings[i];
     const int column = places[i].column + crossing.columnStep;
     const int row = places[i].row + crossing.rowStep;
-    unlink(i);
-    link(i, column, row);
+    file(i, column, row);
     // Only the line of cells that has just come within reach is new to the disc.
     if (crossing.columnStep != 0) {
         const int reached = column + crossing.columnStep;
@@ -270,7 +269,7 @@ void EventDrivenGas::predictAgainstCells(int i, int firstColumn, int lastColumn,
                              : -1;
     for (int r = std::max(firstRow, 0); r <= std::min(lastRow, rows - 1); ++r) {
         for (int c = std::max(firstColumn, 0); c <= std::min(lastColumn, columns - 1); ++c) {
-            for (int k = heads[r * columns + c]; k >= 0; k = next[k]) {
+            for (int k = lists.first(r * columns + c); k >= 0; k = lists.after(k)) {
                 if (k == i || k == excluded)
                     continue;
                 const double time = now + contactDelay(p, bodies[k], now);
@@ -350,23 +349,8 @@ void EventDrivenGas::schedule(int i)
     }
 }
 
-void EventDrivenGas::link(int i, int column, int row)
+void EventDrivenGas::file(int i, int column, int row)
 {
     places[i] = Place{column, row};
-    const int cell = row * columns + column;
-    previous[i] = -1;
-    next[i] = heads[cell];
-    if (next[i] >= 0)
-        previous[next[i]] = i;
-    heads[cell] = i;
-}
-
-void EventDrivenGas::unlink(int i)
-{
-    if (previous[i] >= 0)
-        next[previous[i]] = next[i];
-    else
-        heads[places[i].row * columns + places[i].column] = next[i];
-    if (next[i] >= 0)
-        previous[next[i]] = previous[i];
+    lists.move(i, row * columns + column);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gas/box.h"
+#include "gas/celllists.h"
 #include "gas/disc.h"
 
 #include <vector>
@@ -105,8 +106,8 @@ private:
     Crossing nextCrossing(int i) const;
     void schedule(int i);
 
-    void link(int i, int column, int row);
-    void unlink(int i);
+    // Files disc i under the cell of that column and row.
+    void file(int i, int column, int row);
 
     Box box;
     std::vector<Disc> originals; // the fields that do not change: radius, mass, sizes
@@ -126,9 +127,7 @@ private:
     int rows = 1;
     double cellWidth = 1;
     double cellHeight = 1;
-    std::vector<int> heads;
-    std::vector<int> next;
-    std::vector<int> previous;
+    CellLists lists;
     std::vector<Place> places; // each disc's cell
 
     // Leaf i of the tree, at leafOffset + i, holds disc i's next event; each node above holds

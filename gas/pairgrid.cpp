@@ -37,21 +37,14 @@ void PairGrid::build(const DiscSpan& discs, const Box& box)
     columns = std::max(1, static_cast<int>(std::ceil(box.width / cellSize)));
     rows = std::max(1, static_cast<int>(std::ceil(box.height / cellSize)));
 
-    heads.assign(static_cast<size_t>(columns) * rows, -1);
-    next.resize(count);
-    previous.resize(count);
-    cells.resize(count);
+    lists.reset(columns * rows, count);
     for (int i = 0; i < count; ++i)
-        link(i, cellOf(discs[i]));
+        lists.insert(i, cellOf(discs[i]));
 }
 
 void PairGrid::update(const DiscSpan& discs, int i)
 {
-    const int cell = cellOf(discs[i]);
-    if (cell == cells[i])
-        return;
-    unlink(i);
-    link(i, cell);
+    lists.move(i, cellOf(discs[i]));
 }
 
 int PairGrid::findPartner(const DiscSpan& discs, int i) const
@@ -63,7 +56,7 @@ int PairGrid::findPartner(const DiscSpan& discs, int i) const
     int partner = -1;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
         for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c) {
-            for (int k = heads[r * columns + c]; k >= 0; k = next[k]) {
+            for (int k = lists.first(r * columns + c); k >= 0; k = lists.after(k)) {
                 if (k != i && (partner < 0 || k < partner) && overlapping(p, discs[k]) &&
                     approaching(p, discs[k]))
                     partner = k;
@@ -77,24 +70,4 @@ int PairGrid::cellOf(const Disc& p) const
 {
     return clampedCell(p.y + p.radius, cellsPerUnit, rows) * columns +
            clampedCell(p.x + p.radius, cellsPerUnit, columns);
-}
-
-void PairGrid::link(int i, int cell)
-{
-    cells[i] = cell;
-    previous[i] = -1;
-    next[i] = heads[cell];
-    if (next[i] >= 0)
-        previous[next[i]] = i;
-    heads[cell] = i;
-}
-
-void PairGrid::unlink(int i)
-{
-    if (previous[i] >= 0)
-        next[previous[i]] = next[i];
-    else
-        heads[cells[i]] = next[i];
-    if (next[i] >= 0)
-        previous[next[i]] = previous[i];
 }

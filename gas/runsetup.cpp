@@ -53,6 +53,14 @@ Forecasts computeForecasts(const RunParameters& p, const Box& box)
     return {(1 / sumFirst) / nanometre, (1 / sumSecond) / nanometre};
 }
 
+double packingFraction(const RunPoint& point)
+{
+    const RunParameters& p = point.parameters;
+    const double discs = pi * (double(p.countFirst) * p.radiusFirst * p.radiusFirst +
+                               double(p.countSecond) * p.radiusSecond * p.radiusSecond);
+    return discs / (double(point.box.width) * point.box.height);
+}
+
 TrackedIndices trackedIndices(const RunParameters& p)
 {
     return {p.countFirst > 0 ? 0 : -1, p.countSecond > 0 ? p.countFirst : -1};
@@ -67,9 +75,11 @@ void setUpDiscs(const DiscSpan& discs, const RunParameters& p, const Box& box, u
                  box);
 }
 
-void setUpDiscsFromSeedAlone(const DiscSpan& discs, const RunParameters& p, const Box& box,
-                             unsigned int seed)
+std::vector<Disc> discsFromSeedAlone(const RunPoint& point, unsigned int seed)
 {
+    const RunParameters& p = point.parameters;
+    std::vector<Disc> discs(p.countFirst + p.countSecond);
     resetNormalSampler();
-    setUpDiscs(discs, p, box, seed);
+    setUpDiscs(DiscSpan(discs.data(), int(discs.size())), p, point.box, seed);
+    return discs;
 }

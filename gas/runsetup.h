@@ -3,6 +3,8 @@
 #include "gas/box.h"
 #include "gas/discspan.h"
 
+#include <vector>
+
 // The seven values of the form's spin boxes that define a run.
 struct RunParameters
 {
@@ -41,6 +43,9 @@ double speedScale(int temperature, int mass);
 
 Forecasts computeForecasts(const RunParameters& parameters, const Box& box);
 
+// The fraction of the box that the discs cover.
+double packingFraction(const RunPoint& point);
+
 TrackedIndices trackedIndices(const RunParameters& parameters);
 
 // Seeds both random sources with seed and gives the countFirst + countSecond discs (red first)
@@ -50,7 +55,6 @@ TrackedIndices trackedIndices(const RunParameters& parameters);
 void setUpDiscs(const DiscSpan& discs, const RunParameters& parameters, const Box& box,
                 unsigned int seed);
 
-// The same set-up with the normal sampler's spare value dropped first, as at program start, so
-// that the discs depend on the seed alone and not on the runs set up before them.
-void setUpDiscsFromSeedAlone(const DiscSpan& discs, const RunParameters& parameters, const Box& box,
-                             unsigned int seed);
+// The discs of that set-up, with the normal sampler's spare value dropped first, as at program
+// start, so that they depend on the seed alone and not on the runs set up before them.
+std::vector<Disc> discsFromSeedAlone(const RunPoint& point, unsigned int seed);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
 struct Species
 {
     int count;
@@ -56,11 +54,7 @@ double smallestContact(const RunParameters& p)
 
 double denseGasFactor(const RunPoint& point)
 {
-    const RunParameters& p = point.parameters;
-    const double area = double(point.box.width) * point.box.height;
-    const double covered = pi * (p.countFirst * double(p.radiusFirst) * p.radiusFirst +
-                                 p.countSecond * double(p.radiusSecond) * p.radiusSecond);
-    const double packing = std::min(0.5, covered / area);
+    const double packing = std::min(0.5, packingFraction(point));
     return (1 - 7 * packing / 16) / ((1 - packing) * (1 - packing));
 }
 

@@ -48,7 +48,6 @@ int findPartner(const DiscSpan& discs, int i)
 StepCollisions advanceDiscs(PairGrid& grid, const DiscSpan& discs, const Box& box, double dt,
                             const TrackedIndices& tracked, bool* collidedDiscs)
 {
-    grid.build(discs, box);
     StepCollisions collided;
     for (int i = 0; i < discs.size(); ++i) {
         advanceDisc(discs, i, box, dt, tracked, collided, collidedDiscs,

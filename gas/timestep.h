@@ -22,8 +22,9 @@ int findPartner(const DiscSpan& discs, int i);
 
 // One step of the whole array: every disc in index order moves, collides with at most its
 // first partner and is reflected at the walls. Untracked species carry the index -1.
-// The partners are looked up through grid, which the caller keeps from step to step so that a
-// step allocates nothing once its buffers have grown. When collidedDiscs is given,
+// The partners are looked up through grid, which must hold the discs as they are: the caller
+// builds it once the discs are set up, and each step keeps it current as the discs move, so
+// that a step neither refiles every disc nor allocates. When collidedDiscs is given,
 // collidedDiscs[i] is set for every disc i that collided in the step; the other entries are
 // left as they are.
 StepCollisions advanceDiscs(PairGrid& grid, const DiscSpan& discs, const Box& box, double dt,

@@ -69,9 +69,7 @@ private:
 Measurement measureExactly(const RunPoint& point, const RunControl& control)
 {
     const RunParameters& parameters = point.parameters;
-    std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
-    setUpDiscsFromSeedAlone(DiscSpan(discs.data(), int(discs.size())), parameters, point.box,
-                            control.seed);
+    std::vector<Disc> discs = discsFromSeedAlone(point, control.seed);
     EventDrivenGas gas(discs, point.box);
     std::optional<DistributionRecorder> distributions;
     if (control.distributions)

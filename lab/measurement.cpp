@@ -17,11 +17,7 @@ constexpr long long stepsPerProgress = 256;
 
 Measurement measure(const RunPoint& point, const RunControl& control)
 {
-    const RunParameters& parameters = point.parameters;
-    std::vector<Disc> discs(parameters.countFirst + parameters.countSecond);
-    setUpDiscsFromSeedAlone(DiscSpan(discs.data(), int(discs.size())), parameters, point.box,
-                            control.seed);
-    return measureDiscs(point, std::move(discs), control);
+    return measureDiscs(point, discsFromSeedAlone(point, control.seed), control);
 }
 
 Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control)
@@ -45,6 +41,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
         recorder.emplace(parameters, control.steps, dt, *control.distributions);
     DistributionRecorder* const record = recorder ? &*recorder : nullptr;
     PairGrid grid;
+    grid.build(span, point.box);
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
         if (record)
             record->stepDone(m.stepsDone, span);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
 // Beyond these the grid of the pair search or the run time would be out of all proportion.
 constexpr int maximumCount = 100000;
 constexpr int maximumSide = 100000;
@@ -202,14 +200,6 @@ QString pointWarning(const RunPoint& point)
                           "the kinetic-theory forecast, made for a dilute gas, does not hold")
         .arg(packing, 0, 'f', 3)
         .arg(closePacking, 0, 'f', 3);
-}
-
-double packingFraction(const RunPoint& point)
-{
-    const RunParameters& p = point.parameters;
-    const double discs = pi * (double(p.countFirst) * p.radiusFirst * p.radiusFirst +
-                               double(p.countSecond) * p.radiusSecond * p.radiusSecond);
-    return discs / (double(point.box.width) * point.box.height);
 }
 
 double pairTestsPerStep(const RunPoint& point)

@@ -42,9 +42,6 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds);
 // What is unphysical about a point that still runs; empty when nothing is.
 QString pointWarning(const RunPoint& point);
 
-// The fraction of the box that the discs cover.
-double packingFraction(const RunPoint& point);
-
 // About how many pairs of discs one step tests for a collision. The search looks for partners
 // within a square of three cells around each disc, a cell a little wider than the largest disc.
 double pairTestsPerStep(const RunPoint& point);

@@ -82,6 +82,7 @@ std::vector<Travelled> travelledMeans(const RunPoint& point, int frames, int sub
 
     const double dt = frameTime / substeps;
     PairGrid grid;
+    grid.build(span, point.box);
     for (long long step = 0; step < static_cast<long long>(frames) * substeps; ++step) {
         advanceDiscs(grid, span, point.box, dt, TrackedIndices{-1, -1}, collided.get());
         for (int i = 0; i < count; ++i) {

@@ -92,7 +92,9 @@ void PairGridTest::matchesIndexOrderScan()
     const TrackedIndices tracked = trackedIndices(parameters);
 
     int collisions = 0;
+    // One grid for the whole run, kept current by the steps as the discs move.
     PairGrid grid;
+    grid.build(DiscSpan(fast.data(), count), box);
     for (int step = 0; step < steps; ++step) {
         const StepCollisions expected = advanceDiscsByPairScan(DiscSpan(reference.data(), count),
                                                                box, frames * frameTime, tracked);

@@ -191,6 +191,7 @@ void SubStepTest::longStrideInAThinBoxKeepsEveryDiscInside()
     setUpDiscs(span, p, thin, 11);
     const double energy = kineticEnergy(discs);
     PairGrid grid;
+    grid.build(span, thin);
     for (int tick = 0; tick < 3; ++tick) {
         advanceDiscs(grid, span, thin, 50 * frameTime, TrackedIndices{0, 350});
         for (int i = 0; i < 700; ++i)

@@ -22,6 +22,16 @@ bool finite(const Disc& p)
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.vx) && std::isfinite(p.vy);
 }
 
+// One step of a fixture's discs, through a grid filed as they are.
+StepCollisions stepOnce(std::vector<Disc>& discs, const Box& box, double dt,
+                        const TrackedIndices& tracked)
+{
+    const DiscSpan span(discs.data(), int(discs.size()));
+    PairGrid grid;
+    grid.build(span, box);
+    return advanceDiscs(grid, span, box, dt, tracked);
+}
+
 } // namespace
 
 class TimeStepTest : public QObject
@@ -45,10 +55,6 @@ private slots:
     void travelledPathAddsThePiecesAcrossABounce();
     void denseRandomBoxesConserve_data();
     void denseRandomBoxesConserve();
-
-private:
-    // Rebuilt by every step; one serves all the cases.
-    PairGrid grid;
 };
 
 void TimeStepTest::moveAdvancesByVelocity()
@@ -243,7 +249,7 @@ void TimeStepTest::coincidentCentresExchangeNothing()
     // Start places many discs on the same whole-number corner, at rest relative to nothing.
     placeDisc(discs[1], 20, 20, 2, 0, 0);
     placeDisc(discs[0], 20, 20, 2, 0, 0);
-    advanceDiscs(grid, DiscSpan(discs.data(), 2), Box{100, 100}, 0, TrackedIndices{0, 1});
+    stepOnce(discs, Box{100, 100}, 0, TrackedIndices{0, 1});
     for (const Disc& p : discs)
         QVERIFY(finite(p));
     QCOMPARE(discs[0].x, 18.0);
@@ -272,8 +278,7 @@ void TimeStepTest::trackedPartnerSetsItsFlag()
     placeDisc(discs[2], 50, 50, 2, -1, 0);
     placeDisc(discs[3], 90, 90, 2, 0, 0);
 
-    const StepCollisions collided =
-        advanceDiscs(grid, DiscSpan(discs.data(), 4), Box{100, 100}, 0, TrackedIndices{2, 3});
+    const StepCollisions collided = stepOnce(discs, Box{100, 100}, 0, TrackedIndices{2, 3});
     QVERIFY(collided.first);
     QVERIFY(!collided.second);
     QCOMPARE(discs[0].vx, -1.0);
@@ -287,8 +292,7 @@ void TimeStepTest::zeroTimeStepStillCollidesAndReflects()
     placeDisc(discs[1], 50, 50, 2, -1, 0);
     placeDisc(discs[2], 98.5, 20, 2, 5, 0); // corner 96.5, half past the far wall
 
-    const StepCollisions collided =
-        advanceDiscs(grid, DiscSpan(discs.data(), 3), Box{100, 100}, 0, TrackedIndices{0, 2});
+    const StepCollisions collided = stepOnce(discs, Box{100, 100}, 0, TrackedIndices{0, 2});
     QVERIFY(collided.first);
     QVERIFY(!collided.second);
     QCOMPARE(discs[0].x, 45.0);
@@ -307,8 +311,8 @@ void TimeStepTest::travelledPathAddsThePiecesAcrossABounce()
     placeDisc(discs[0], 12, 52, 2, 1e11, 0);
     FreePath path(discs[0]);
     for (int step = 0; step < 2; ++step) {
-        const StepCollisions collided = advanceDiscs(grid, DiscSpan(discs.data(), 1), Box{100, 100},
-                                                     0.5e-9, TrackedIndices{0, -1});
+        const StepCollisions collided =
+            stepOnce(discs, Box{100, 100}, 0.5e-9, TrackedIndices{0, -1});
         QVERIFY(!collided.first);
         path.advance(0.5e-9);
     }
@@ -382,9 +386,12 @@ void TimeStepTest::denseRandomBoxesConserve()
 
     // The step through the grid, over a second box set up alike, ends in exactly this state.
     std::vector<Disc> same(n);
-    setUpDiscs(DiscSpan(same.data(), n), parameters, box, 20261222);
+    const DiscSpan sameSpan(same.data(), n);
+    setUpDiscs(sameSpan, parameters, box, 20261222);
+    PairGrid grid;
+    grid.build(sameSpan, box);
     for (int step = 0; step < 200; ++step)
-        advanceDiscs(grid, DiscSpan(same.data(), n), box, frameTime, untracked);
+        advanceDiscs(grid, sameSpan, box, frameTime, untracked);
     for (int i = 0; i < n; ++i) {
         QVERIFY(same[i].x == discs[i].x && same[i].y == discs[i].y);
         QVERIFY(same[i].vx == discs[i].vx && same[i].vy == discs[i].vy);
