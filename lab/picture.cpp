@@ -37,7 +37,9 @@ QByteArray pictureBytes(const QString& fileName, const QString& title,
             QPainter painter(&image);
             draw(painter);
         }
-        image.save(&buffer, "PNG");
+        // A failed encoding may have left part of a file in the buffer.
+        if (!image.save(&buffer, "PNG"))
+            return {};
     }
     return buffer.data();
 }
