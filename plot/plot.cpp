@@ -13,6 +13,8 @@
 #include <QPen>
 #include <QTransform>
 
+#include <algorithm>
+
 unsigned int jitterCounter = 1;
 double jitterValue = 0.0;
 
@@ -73,8 +75,10 @@ void Plot::reset(double newForecast)
     const QTransform graph = QTransform().scale(50.0, -unitsPerNanometre);
     const int baseline = height / 2;
 
+    // The line reaches back past the view's left edge at the start, however wide the graph.
+    const double firstSecond = std::min(-10.0, -plotView->width() / graph.m11());
     QGraphicsLineItem* forecastLine =
-        plotScene->addLine(-10.0, forecast, 10000.0, forecast, graphPen(QColor(0, 0, 200)));
+        plotScene->addLine(firstSecond, forecast, 10000.0, forecast, graphPen(QColor(0, 0, 200)));
     forecastLine->setTransform(graph);
     forecastLine->setPos(0.0, baseline);
 

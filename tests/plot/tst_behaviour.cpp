@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -20,14 +21,14 @@ constexpr int graphHeight = 200;
 // A shown plot of a known size, with its scene's items at hand.
 struct PlotFixture
 {
-    PlotFixture() : plot(std::make_unique<Plot>(nullptr))
+    explicit PlotFixture(int width = graphWidth) : plot(std::make_unique<Plot>(nullptr))
     {
-        plot->resize(graphWidth + 2, graphHeight + 2);
+        plot->resize(width + 2, graphHeight + 2);
         plot->show();
         QVERIFY(QTest::qWaitForWindowExposed(plot.get()));
         view = plot->findChild<QGraphicsView*>();
         QVERIFY(view != nullptr);
-        QCOMPARE(view->size(), QSize(graphWidth + 2, graphHeight + 2));
+        QCOMPARE(view->size(), QSize(width + 2, graphHeight + 2));
     }
 
     QGraphicsScene* scene() const { return view->scene(); }
@@ -163,37 +164,43 @@ void BehaviourTest::displayedValue()
 void BehaviourTest::resetDrawsForecastLine_data()
 {
     QTest::addColumn<double>("forecast");
+    QTest::addColumn<int>("width");
 
-    QTest::newRow("100 nm") << 100.0;
-    QTest::newRow("37.5 nm") << 37.5;
+    QTest::newRow("100 nm") << 100.0 << graphWidth;
+    QTest::newRow("37.5 nm") << 37.5 << graphWidth;
     // The sparsest gas on the largest screen, and the densest.
-    QTest::newRow("3404.25 nm") << 3404.25;
-    QTest::newRow("14.14 nm") << 14.14;
+    QTest::newRow("3404.25 nm") << 3404.25 << graphWidth;
+    QTest::newRow("14.14 nm") << 14.14 << graphWidth;
+    // A graph as wide as half a 3840 x 2160 screen, whose left edge starts 34 s back.
+    QTest::newRow("100 nm, 1900 px") << 100.0 << 1900;
 }
 
 void BehaviourTest::resetDrawsForecastLine()
 {
     QFETCH(double, forecast);
+    QFETCH(int, width);
 
-    PlotFixture fixture;
+    PlotFixture fixture(width);
     fixture.plot->reset(forecast);
 
     const QList<QGraphicsLineItem*> lines = fixture.items<QGraphicsLineItem>();
     QCOMPARE(lines.size(), 1);
     QGraphicsLineItem* line = lines.first();
     QCOMPARE(line->pen().color(), QColor(0, 0, 200));
-    // From -10 s to 10000 s at the forecast, 50 units a second, upward as many units a
-    // nanometre as put twice the forecast at nine tenths of the height above zero, with the
-    // baseline at half the graph height.
+    // From -10 s, or from further back where the graph is wider, to 10000 s at the forecast,
+    // 50 units a second, upward as many units a nanometre as put twice the forecast at nine
+    // tenths of the height above zero, with the baseline at half the graph height.
     const double perNanometre = 0.45 * graphHeight / forecast;
     const QPointF start = line->mapToScene(line->line().p1());
     const QPointF end = line->mapToScene(line->line().p2());
-    QCOMPARE(start, QPointF(-500.0, graphHeight / 2 - perNanometre * forecast));
+    QCOMPARE(start, QPointF(std::min(-500.0, -double(width + 2)),
+                            graphHeight / 2 - perNanometre * forecast));
     QCOMPARE(end, QPointF(500000.0, graphHeight / 2 - perNanometre * forecast));
 
-    // Time 0 at nine tenths of the width, the forecast at mid-height.
+    // Time 0 at nine tenths of the width, the forecast at mid-height, the line across it all.
     const QRectF shown = fixture.scene()->sceneRect();
-    QCOMPARE(shown, QRectF(-0.9 * graphWidth, -perNanometre * forecast, graphWidth, graphHeight));
+    QCOMPARE(shown, QRectF(-0.9 * width, -perNanometre * forecast, width, graphHeight));
+    QVERIFY(start.x() <= shown.left());
     QCOMPARE(start.y(), shown.center().y());
     // Values from zero to twice the forecast stay in sight, whatever the forecast.
     const QTransform graph = line->sceneTransform();
