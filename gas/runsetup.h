@@ -43,6 +43,9 @@ double speedScale(int temperature, int mass);
 
 Forecasts computeForecasts(const RunParameters& parameters, const Box& box);
 
+// The densest packing of equal hard discs, pi / (2 sqrt 3): hexagonal.
+constexpr double closePacking = 0.9068996821171089;
+
 // The fraction of the box that the discs cover.
 double packingFraction(const RunPoint& point);
 
