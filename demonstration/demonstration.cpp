@@ -4,6 +4,7 @@
 #include "demonstration/pathlabel.h"
 #include "demonstration/runstate.h"
 #include "demonstration/speciescolours.h"
+#include "demonstration/statetext.h"
 #include "demonstration/trajectoryitem.h"
 #include "forms/demonstrationform.h"
 #include "forms/screenfit.h"
@@ -17,9 +18,12 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPainterPath>
 #include <QPen>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -71,18 +75,18 @@ QPointF centreOf(const Particle& particle)
     return QPointF(particle.x + particle.radius, particle.y + particle.radius);
 }
 
-// Said on the box's view where the gas needs more sub-steps than a tick may take, so that
-// its time runs slower than the clock; empty otherwise.
-QString slowClockText(const FrameSchedule& schedule)
-{
-    if (schedule.clockRate() >= 1)
-        return QString();
-    return QObject::tr("Время модели идёт медленнее часов: %1 % (этому газу нужно %2 шагов "
-                       "расчёта на кадр, успевается %3)")
-        .arg(qRound(100 * schedule.clockRate()))
-        .arg(schedule.subStepsPerFrame())
-        .arg(schedule.subStepsPerTickAtMost());
-}
+// Each step of enlargement makes the results' texts this much larger.
+constexpr double enlargementStep = 1.2;
+// The texts around the numbers give way to them down to this size.
+constexpr int smallestPanelPoints = 10;
+// The most steps tried; a screen stops them sooner.
+constexpr int mostEnlargementSteps = 12;
+// The rate is measured over the last seconds of the clock.
+constexpr double rateSeconds = 3;
+// The state is written over the box a few times a second, not in every frame.
+constexpr int ticksPerState = 15;
+// The gap between a tracked disc and its ring, in nm.
+constexpr double ringGap = 2.5;
 
 } // namespace
 
@@ -90,10 +94,13 @@ Demonstration::Demonstration(QWidget* parent)
     : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
       timer(nullptr), scene(nullptr), trajectoryFirst(nullptr), trajectorySecond(nullptr),
       trajectoryPathFirst(nullptr), trajectoryPathSecond(nullptr), boxWidth(0), boxHeight(0),
-      timerInterval(0), discSetUp(setUpDiscs)
+      timerInterval(0), discSetUp(setUpDiscs), modelClock(rateSeconds * timeScale), paused(false),
+      scale(1), resultsPointSize(0), panelPointSize(0), resultsGraphHeight(0), largestNumber(0),
+      ticksSinceState(0), refusedPacking(0)
 {
     ui->setupForm(this);
     fitToScreen();
+    enlargeResults(resultsEnlargement);
 
     scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -105,6 +112,20 @@ Demonstration::Demonstration(QWidget* parent)
     connect(timer, &QTimer::timeout, this, &Demonstration::advanceDemonstarion);
     // Menu and the window system's close both end in finished(); a closed window steps no more.
     connect(this, &QDialog::finished, timer, &QTimer::stop);
+
+    // The keys a lecturer reaches for, shown over the box; a spin box being typed in keeps
+    // its own.
+    const auto addKeys = [this](std::initializer_list<QKeySequence> keys, auto action) {
+        for (const QKeySequence& key : keys)
+            connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    };
+    addKeys({Qt::Key_Space}, &Demonstration::togglePause);
+    addKeys({Qt::Key_Delete, Qt::Key_Backspace}, &Demonstration::clearTrajectories);
+    addKeys({QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
+            [this] { enlargeResults(resultsEnlargement + 1); });
+    addKeys({QKeySequence::ZoomOut}, [this] { enlargeResults(resultsEnlargement - 1); });
+    ui->key_hints->setText(keyHintsText());
+    showRunState();
 
     // exec() makes a dialog modal only when it shows it; this one is visible before that.
     setWindowModality(Qt::ApplicationModal);
@@ -119,18 +140,78 @@ Demonstration::~Demonstration()
     delete ui;
 }
 
-// Full screen, the whole form must lie on the screen: on a small one its gaps tighten, and its
-// fonts step down where 17 points need more room than the screen has. The number labels follow
-// the font.
+// Full screen, the whole form must lie on the screen: on a large one it is scaled up as a whole,
+// on a small one its gaps tighten, and its fonts step down where 17 points need more room than
+// the screen has. The number labels follow the font.
 void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
-    const double largest = largestPathLength(*ui);
+    largestNumber = largestPathLength(*ui);
+    scale = formScale(screenSize);
+    scaleForm(this, scale);
+    ui->plot_first->setPixelScale(scale);
+    ui->plot_second->setPixelScale(scale);
     if (belowFormSize(screenSize))
         ui->tighten();
     stepFontsDownUntil(
         this, [this, screenSize] { return fitsOnScreen(this, screenSize); },
-        [this, largest] { ui->fitValueLabels(largest); });
+        [this] { ui->fitValueLabels(largestNumber); });
+    resultsPointSize = ui->expectancy_first->font().pointSize();
+    panelPointSize = ui->btn_start->font().pointSize();
+    resultsGraphHeight = ui->plot_first->minimumHeight();
+}
+
+// Each step makes the numbers larger by enlargementStep, and the graphs by its square root as
+// far as the screen has room for them; the other texts step down to make room, to no less than
+// smallestPanelPoints. The largest step is the last at which the whole form still
+// lies on the screen; the step reached is kept for the dialogs opened after.
+void Demonstration::enlargeResults(int step)
+{
+    const QSize screenSize = screen()->size();
+    const auto showAt = [this](int at, int panelPoints, int graphHeight) {
+        ui->enlargeResults(std::pow(enlargementStep, at), resultsPointSize, graphHeight);
+        ui->resizeCaptions(panelPoints);
+        ui->fitValueLabels(largestNumber);
+        relayout(this);
+    };
+    const int smallestPanel = std::min(panelPointSize, smallestPanelPoints);
+    // A step that does not fit must not stretch the window past the screen while it is tried.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    step = std::clamp(step, 0, mostEnlargementSteps);
+    int panelPoints = panelPointSize;
+    for (;;) {
+        showAt(step, panelPoints, resultsGraphHeight);
+        if (step == 0 || fitsOnScreen(this, screenSize))
+            break;
+        if (panelPoints > smallestPanel) {
+            --panelPoints;
+        } else {
+            --step;
+            panelPoints = panelPointSize;
+        }
+    }
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    const int spare = screenSize.height() - layout()->totalMinimumSize().height();
+    const int graphHeight =
+        std::min(qRound(resultsGraphHeight * std::sqrt(std::pow(enlargementStep, step))),
+                 resultsGraphHeight + std::max(0, spare));
+    showAt(step, panelPoints, graphHeight);
+    resultsEnlargement = step;
+    fitBoxToView();
+}
+
+void Demonstration::fitBoxToView()
+{
+    if (boxWidth <= 0 || boxHeight <= 0)
+        return;
+    const Box room = boxForView(ui->view->width(), ui->view->height());
+    const double fit = std::min(double(room.width) / boxWidth, double(room.height) / boxHeight);
+    ui->view->setTransform(QTransform::fromScale(fit, fit));
+}
+
+bool Demonstration::isRunning() const
+{
+    return timer->isActive();
 }
 
 void Demonstration::on_btn_menu_clicked()
@@ -143,13 +224,31 @@ void Demonstration::on_btn_start_clicked()
     clearRun();
     trackingFirst = false;
     trackingSecond = false;
+    timer->stop();
+    paused = false;
+    modelClock = ModelClock(rateSeconds * timeScale);
 
-    const Box box = boxForView(ui->view->width(), ui->view->height());
+    // On a scaled form, the box is the one the view would hold unscaled, drawn larger.
+    const Box box =
+        boxForView(qRound(ui->view->width() / scale), qRound(ui->view->height() / scale));
     boxWidth = box.width;
     boxHeight = box.height;
     ui->view->setSceneRect(0, 0, boxWidth, boxHeight);
+    fitBoxToView();
 
     const RunParameters parameters = formParameters();
+    // A gas packed closer than hard discs can be is no gas: nothing runs, nothing is measured.
+    refusedPacking = packingFraction(RunPoint{parameters, box});
+    if (refusedPacking > closePacking) {
+        for (QLabel* label : {ui->expectancy_first, ui->free_path_length_first,
+                              ui->expectancy_second, ui->free_path_length_second})
+            label->setText(QStringLiteral("—"));
+        ui->plot_first->reset(0);
+        ui->plot_second->reset(0);
+        showRunState();
+        return;
+    }
+    refusedPacking = 0;
     particleCount = parameters.countFirst + parameters.countSecond;
     particles = new Particle[particleCount];
 
@@ -187,7 +286,8 @@ void Demonstration::on_btn_start_clicked()
     ui->plot_second->reset(forecastSecond);
 
     schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
-    ui->view->setToolTip(slowClockText(schedule));
+    ui->run_state->setToolTip(slowClockReason(schedule));
+    showRunState();
 
     frameCounter = 0;
     stepClock.start();
@@ -196,7 +296,52 @@ void Demonstration::on_btn_start_clicked()
 
 void Demonstration::on_btn_stop_clicked()
 {
-    timer->stop();
+    togglePause();
+}
+
+// Stop freezes a run and a second Stop continues it, with the clock not counting the pause.
+void Demonstration::togglePause()
+{
+    if (!particles)
+        return;
+    if (timer->isActive()) {
+        timer->stop();
+        paused = true;
+    } else {
+        paused = false;
+        stepClock.start();
+        timer->start(timerInterval);
+    }
+    showRunState();
+}
+
+// The trajectories start again where the tracked discs are; the run goes on.
+void Demonstration::clearTrajectories()
+{
+    if (trackingFirst)
+        trajectoryFirst->restartAt(*trajectoryPathFirst, centreOf(particles[trackedFirst]));
+    if (trackingSecond)
+        trajectorySecond->restartAt(*trajectoryPathSecond, centreOf(particles[trackedSecond]));
+}
+
+void Demonstration::showRunState()
+{
+    QStringList lines;
+    if (refusedPacking > 0) {
+        lines << impossibleGasText(refusedPacking);
+    } else if (particles) {
+        lines << boxSizeText(Box{boxWidth, boxHeight}) << modelTimeText(modelClock.elapsed());
+        const QString slow = modelClock.measured() ? slowClockText(modelClock.rate()) : QString();
+        if (!slow.isEmpty())
+            lines << slow;
+        if (paused)
+            lines << pausedText();
+    }
+    ui->run_state->setVisible(!lines.isEmpty());
+    ui->run_state->setText(lines.join('\n'));
+    QPalette palette = ui->run_state->palette();
+    palette.setColor(QPalette::WindowText, refusedPacking > 0 ? Qt::red : Qt::black);
+    ui->run_state->setPalette(palette);
 }
 
 void Demonstration::advanceDemonstarion()
@@ -218,6 +363,11 @@ void Demonstration::advanceBy(double dt)
     const DiscSpan discs(particles, particleCount);
     const Box box{boxWidth, boxHeight};
     const int subSteps = schedule.subStepsForTick(dt);
+    const double stepped = subSteps * schedule.subStepSeconds();
+    modelClock.advance(dt, stepped);
+    // The graphs' clocks count the gas's time, in seconds of the clock it keeps up with.
+    ui->plot_first->advanceClock(stepped / timeScale);
+    ui->plot_second->advanceClock(stepped / timeScale);
     for (int step = 0; step < subSteps; ++step) {
         const StepCollisions collided =
             advanceDiscs(pairGrid, discs, box, schedule.subStepSeconds(), tracked);
@@ -239,6 +389,10 @@ void Demonstration::advanceBy(double dt)
     if (trackingSecond)
         reportFreePath(particles[trackedSecond], redrawStep, freePathSecond, ui->plot_second,
                        trajectoryPathSecond, trajectorySecond, ui->free_path_length_second);
+    if (++ticksSinceState >= ticksPerState) {
+        ticksSinceState = 0;
+        showRunState();
+    }
 }
 
 void Demonstration::clearRun()
@@ -295,7 +449,13 @@ TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Partic
 {
     path = new QPainterPath(QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
     auto* item = new TrajectoryItem;
-    item->setPen(QPen(QBrush(QColor::fromRgba(colour)), 0));
+    // A hairline where one pixel will do: it has no joins, so the layer's pieces meet as the
+    // whole path's segments do.
+    const int width = lessonLineWidth(this);
+    QPen pen(QBrush(QColor::fromRgba(colour)), width > 1 ? width : 0);
+    pen.setCosmetic(true);
+    item->setPen(pen);
+    item->setRingRadius(tracked.radius + ringGap);
     scene->addItem(item);
     return item;
 }

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace {
 
 // Segments a piece holds: the newest piece, stroked in every frame, is never longer.
@@ -21,11 +23,35 @@ bool TrajectoryItem::Mapping::operator==(const Mapping& other) const
            hints == other.hints;
 }
 
+void TrajectoryItem::setRingRadius(double radius)
+{
+    prepareGeometryChange();
+    ringRadius = radius;
+}
+
+QRectF TrajectoryItem::boundingRect() const
+{
+    const QRectF points = GrowingPathItem::boundingRect();
+    return points.isNull() ? points
+                           : points.adjusted(-ringRadius, -ringRadius, ringRadius, ringRadius);
+}
+
 void TrajectoryItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QPainterPath whole = path();
-    if (whole.elementCount() < 2)
-        return;
+    if (whole.elementCount() >= 2)
+        drawTrajectory(painter, whole);
+    if (ringRadius > 0 && whole.elementCount() > 0) {
+        QPen ring = pen();
+        ring.setWidthF(2 * std::max(1.0, ring.widthF()));
+        painter->setPen(ring);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(whole.currentPosition(), ringRadius, ringRadius);
+    }
+}
+
+void TrajectoryItem::drawTrajectory(QPainter* painter, const QPainterPath& whole)
+{
     const QPaintDevice* device = painter->device();
     const Mapping mapping{painter->worldTransform(), QSize(device->width(), device->height()),
                           device->devicePixelRatioF(), int(painter->renderHints())};
@@ -43,6 +69,22 @@ void TrajectoryItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     }
     if (layeredUpTo < whole.elementCount() - 1)
         drawStretch(painter, whole, layeredUpTo, whole.elementCount() - 1, capAt(layeredUpTo));
+}
+
+int TrajectoryItem::firstKept(const QPainterPath& whole) const
+{
+    // Where nothing has been painted yet, the older half goes undrawn.
+    return layeredUpTo > 0 ? layeredUpTo : whole.elementCount() / 2;
+}
+
+void TrajectoryItem::dropped(int count)
+{
+    layeredUpTo = std::max(0, layeredUpTo - count);
+}
+
+void TrajectoryItem::restarted()
+{
+    layerMapping = Mapping();
 }
 
 Qt::PenCapStyle TrajectoryItem::capAt(int from) const

@@ -12,13 +12,19 @@
 // stroked afresh in each frame; so a frame costs the same however long the run has lasted.
 // Every piece has the trajectory's one colour, and blending one colour over itself does not
 // depend on the order, so the layer shows what stroking the whole path shows. A resize or a
-// scroll of the view redraws the layer once from the whole path.
+// scroll of the view redraws the layer once from the path, which keeps the newest stretch of a
+// long run.
 class TrajectoryItem : public GrowingPathItem
 {
 public:
     TrajectoryItem();
     ~TrajectoryItem() override;
 
+    // A ring of that radius around the newest point, the tracked disc's centre, drawn twice as
+    // wide as the trajectory: it marks the disc among the others of its colour.
+    void setRingRadius(double radius);
+
+    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
@@ -32,6 +38,11 @@ private:
         bool operator==(const Mapping& other) const;
     };
 
+    void drawTrajectory(QPainter* painter, const QPainterPath& whole);
+    // The pieces in the layer may go; the newest stroke starts where they end.
+    int firstKept(const QPainterPath& whole) const override;
+    void dropped(int count) override;
+    void restarted() override;
     Qt::PenCapStyle capAt(int from) const;
     void startLayer(const Mapping& mapping);
     void drawPiecesIntoLayer(const QPainterPath& whole);
@@ -40,4 +51,5 @@ private:
     QImage layer;
     QRect layerUsed;     // the part of the layer drawn on so far, in the device's units
     int layeredUpTo = 0; // the element the layer's pieces reach
+    double ringRadius = 0;
 };

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -108,6 +109,29 @@ Plot* makePlot(QWidget* parent, const char* name)
     plot->setMinimumSize(QSize(0, 130));
     plot->setMaximumSize(QSize(noLimit, 130));
     return plot;
+}
+
+QLabel* makeOverlay(QWidget* parent, const char* name)
+{
+    QLabel* label = makeLabel(parent, name);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    label->setPalette(palette);
+    label->setMargin(4);
+    label->setTextFormat(Qt::PlainText);
+    // However long its text, it never widens the view's column.
+    label->setMinimumSize(1, 1);
+    return label;
+}
+
+// A spin box says its range where the pointer rests on it.
+void showRange(QSpinBox* spinBox)
+{
+    spinBox->setToolTip(QCoreApplication::translate("Demonstration", "От %1 до %2%3")
+                            .arg(spinBox->minimum())
+                            .arg(spinBox->maximum())
+                            .arg(spinBox->suffix()));
 }
 
 QSpacerItem* makeCaptionSpacer()
@@ -269,6 +293,22 @@ void DemonstrationForm::setupForm(QDialog* dialog)
 
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
 
+    // Written over the view's corners, where the lecturer looks, on a light ground that lets
+    // the discs show through.
+    run_state = makeOverlay(dialog, "run_state");
+    gridLayout_3->addWidget(run_state, 0, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    key_hints = makeOverlay(dialog, "key_hints");
+    gridLayout_3->addWidget(key_hints, 0, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+
+    // The box's view takes no keys; Tab goes through the parameters as they read, then the
+    // buttons.
+    view->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> tabOrder = {
+        temperature, num_particles_type_1, mass_type_1, radius_type_1, num_particles_type_2,
+        mass_type_2, radius_type_2,        btn_start,   btn_stop,      btn_menu};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     retranslateForm(dialog);
     QMetaObject::connectSlotsByName(dialog);
 }
@@ -288,6 +328,39 @@ void DemonstrationForm::fitValueLabels(double largestValue)
         const QString widest = QString(integerDigits, widestDigit) + '.' + QString(2, widestDigit);
         const int width = int(std::ceil(metrics.horizontalAdvance(widest))) + 2;
         label->setFixedWidth(std::max(narrowestValueLabel, width));
+    }
+}
+
+QList<QWidget*> DemonstrationForm::resultWidgets() const
+{
+    return {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second};
+}
+
+void DemonstrationForm::enlargeResults(double factor, int pointSize, int graphHeight)
+{
+    const QFont numbers = formFont(qRound(pointSize * factor));
+    for (QWidget* widget : resultWidgets())
+        widget->setFont(numbers);
+    run_state->setFont(formFont(qRound(pointSize * std::sqrt(factor))));
+    for (Plot* plot : {plot_first, plot_second}) {
+        plot->setMinimumHeight(graphHeight);
+        plot->setMaximumHeight(graphHeight);
+    }
+}
+
+void DemonstrationForm::resizeCaptions(int pointSize)
+{
+    const QFont font = formFont(pointSize);
+    const QList<QWidget*> numbers = resultWidgets();
+    QList<QWidget*> captions = widget1->findChildren<QWidget*>();
+    captions << widget_3->findChildren<QWidget*>();
+    for (QWidget* widget : captions) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || numbers.contains(widget))
+            continue;
+        widget->setFont(font);
+        // A style sheet's font is taken in again only when the sheet is.
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(widget->styleSheet());
     }
 }
 
@@ -339,4 +412,7 @@ void DemonstrationForm::retranslateForm(QDialog* dialog)
     expectancy_second->setText(tr("0"));
     label_13->setText(tr("Значение:"));
     free_path_length_second->setText(tr("0"));
+    for (QSpinBox* spinBox : {temperature, mass_type_1, radius_type_1, num_particles_type_1,
+                              mass_type_2, radius_type_2, num_particles_type_2})
+        showRange(spinBox);
 }

@@ -45,3 +45,8 @@ void CurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     if (from < to)
         drawStretch(painter, whole, from, to, pen().capStyle());
 }
+
+int CurveItem::firstKept(const QPainterPath& whole) const
+{
+    return whole.elementCount() - mostElements / 2;
+}

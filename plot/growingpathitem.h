@@ -14,12 +14,24 @@ public:
     ~GrowingPathItem() override;
 
     // Appends a line to point to path and makes the result the item's path. The item lets go
-    // of its shared copy first, so that the append does not detach the path from it.
+    // of its shared copy first, so that the append does not detach the path from it. Past
+    // mostElements, the oldest elements that the subclass lets go of are dropped from path.
     void extendTo(QPainterPath& path, const QPointF& point);
+    // Makes path a new one that starts at point, and the item forgets what it has drawn.
+    void restartAt(QPainterPath& path, const QPointF& point);
 
     QRectF boundingRect() const override;
 
+    // However long a run lasts, a path holds no more elements than this before it is trimmed.
+    static constexpr int mostElements = 1 << 16;
+
 protected:
+    // The first element of a path grown past mostElements that must stay.
+    virtual int firstKept(const QPainterPath& whole) const = 0;
+    // The path has lost its first count elements, or been started afresh.
+    virtual void dropped(int count) = 0;
+    virtual void restarted() {}
+
     // Strokes the part of the whole path from element from to element to with the item's pen,
     // its ends with the given cap.
     void drawStretch(QPainter* painter, const QPainterPath& whole, int from, int to,

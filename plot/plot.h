@@ -2,7 +2,6 @@
 
 #include "gas/runningfreepath.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class CurveItem;
@@ -16,6 +15,10 @@ class QPointF;
 // only by Plot: the calls counted since the last draw (1 at start) and the value drawn.
 extern unsigned int jitterCounter;
 extern double jitterValue;
+
+// How far the jitter moves a value of that forecast: 1 nm, or 1 % of the forecast where that
+// is less, so that the jitter never outweighs a small forecast nor makes a value negative.
+double jitterAmplitude(double forecast);
 
 // The displayed value without its jitter: the forecast and the running mean blended with the
 // mean's weight 3 / (seconds + 4), seconds counted from the last reset.
@@ -39,13 +42,15 @@ public:
     double forecastValue() const { return forecast; }
     // The tracked disc's free paths since the last reset, before the blend with the forecast.
     const RunningFreePath& freePaths() const { return paths; }
-    // Moves the graph's clock on as if that much more time had passed since the reset, so that
-    // a benchmark or a test can play a long run without waiting for it.
-    void skipTime(qint64 milliseconds);
+    // Moves the graph's clock on. It counts the gas's time, in seconds of the clock that the
+    // gas keeps up with, so that a paused or slowed gas does not settle before it has lived.
+    void advanceClock(double seconds);
+    double clock() const { return clockSeconds; }
+    // Draws the graph on a form scaled up by the factor: as many pixels a second more.
+    void setPixelScale(double factor) { pixelScale = factor; }
 
 private:
     void addPoint();
-    qint64 elapsedMilliseconds() const;
     static double plotJitter();
     // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
     // and the anchor's height at its top.
@@ -58,6 +63,6 @@ private:
     QGridLayout* plotLayout = nullptr;
     CurveItem* curveItem = nullptr;
     QPainterPath* curvePath = nullptr;
-    QElapsedTimer plotClock;
-    qint64 skippedMilliseconds = 0;
+    double clockSeconds = 0.0;
+    double pixelScale = 1.0;
 };
