@@ -14,10 +14,12 @@
 #include "plot/viewport.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineF>
 #include <QLayout>
 #include <QPainterPath>
 #include <QPen>
@@ -77,7 +79,7 @@ QPointF centreOf(const Particle& particle)
 
 // Each step of enlargement makes the results' texts this much larger.
 constexpr double enlargementStep = 1.2;
-// The texts around the numbers give way to them down to this size.
+// The texts around the numbers give way to them down to this size, on a form of its own scale.
 constexpr int smallestPanelPoints = 10;
 // The most steps tried; a screen stops them sooner.
 constexpr int mostEnlargementSteps = 12;
@@ -85,8 +87,10 @@ constexpr int mostEnlargementSteps = 12;
 constexpr double rateSeconds = 3;
 // The state is written over the box a few times a second, not in every frame.
 constexpr int ticksPerState = 15;
-// The gap between a tracked disc and its ring, in nm.
-constexpr double ringGap = 2.5;
+// The shortest stretch of a trajectory between two collisions that it draws, in nm.
+constexpr double smallestTurn = 0.5;
+// The width of a tracked disc's ring, in nm.
+constexpr double ringWidth = 1.5;
 
 } // namespace
 
@@ -125,6 +129,7 @@ Demonstration::Demonstration(QWidget* parent)
             [this] { enlargeResults(resultsEnlargement + 1); });
     addKeys({QKeySequence::ZoomOut}, [this] { enlargeResults(resultsEnlargement - 1); });
     ui->key_hints->setText(keyHintsText());
+    ui->view->installEventFilter(this);
     showRunState();
 
     // exec() makes a dialog modal only when it shows it; this one is visible before that.
@@ -174,7 +179,7 @@ void Demonstration::enlargeResults(int step)
         ui->fitValueLabels(largestNumber);
         relayout(this);
     };
-    const int smallestPanel = std::min(panelPointSize, smallestPanelPoints);
+    const int smallestPanel = std::min(panelPointSize, qRound(smallestPanelPoints * scale));
     // A step that does not fit must not stretch the window past the screen while it is tried.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     step = std::clamp(step, 0, mostEnlargementSteps);
@@ -212,6 +217,22 @@ void Demonstration::fitBoxToView()
 bool Demonstration::isRunning() const
 {
     return timer->isActive();
+}
+
+bool Demonstration::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->view && event->type() == QEvent::Resize)
+        placeOverlays();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Demonstration::placeOverlays()
+{
+    const int edge = ui->view->frameWidth();
+    for (QLabel* overlay : {ui->run_state, ui->key_hints})
+        overlay->adjustSize();
+    ui->run_state->move(edge, edge);
+    ui->key_hints->move(edge, ui->view->height() - edge - ui->key_hints->height());
 }
 
 void Demonstration::on_btn_menu_clicked()
@@ -339,6 +360,7 @@ void Demonstration::showRunState()
     }
     ui->run_state->setVisible(!lines.isEmpty());
     ui->run_state->setText(lines.join('\n'));
+    ui->run_state->adjustSize();
     QPalette palette = ui->run_state->palette();
     palette.setColor(QPalette::WindowText, refusedPacking > 0 ? Qt::red : Qt::black);
     ui->run_state->setPalette(palette);
@@ -438,10 +460,16 @@ void Demonstration::dressParticles(int countFirst, const TrackedIndices& tracked
         particle.setBrush(QBrush(i < countFirst ? Qt::red : Qt::blue));
         particle.setPen(Qt::NoPen);
     }
-    if (tracked.first >= 0)
-        particles[tracked.first].setBrush(QBrush(QColor::fromRgba(trackedColourFirst)));
-    if (tracked.second >= 0)
-        particles[tracked.second].setBrush(QBrush(QColor::fromRgba(trackedColourSecond)));
+    // A tracked disc is a ring in its trajectory's colour, hollow among the filled discs of its
+    // species.
+    const auto ring = [this](int index, QRgb colour) {
+        if (index < 0)
+            return;
+        particles[index].setBrush(QBrush(Qt::white));
+        particles[index].setPen(QPen(QBrush(QColor::fromRgba(colour)), ringWidth));
+    };
+    ring(tracked.first, trackedColourFirst);
+    ring(tracked.second, trackedColourSecond);
 }
 
 TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,
@@ -455,7 +483,6 @@ TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Partic
     QPen pen(QBrush(QColor::fromRgba(colour)), width > 1 ? width : 0);
     pen.setCosmetic(true);
     item->setPen(pen);
-    item->setRingRadius(tracked.radius + ringGap);
     scene->addItem(item);
     return item;
 }
@@ -467,8 +494,12 @@ void Demonstration::followTracked(const Particle& tracked, bool collided, FreePa
     if (!collided)
         return;
     plot->registerCollision(freePath.close(tracked), false);
-    // The trajectory turns where the collision turned the disc, inside the frame.
-    trajectory->extendTo(*path, centreOf(tracked));
+    // The trajectory turns where the collision turned the disc, inside the frame; a turn within
+    // a fraction of a pixel of the last draws nothing new, as where a disc caught against
+    // another meets it at every sub-step.
+    const QPointF centre = centreOf(tracked);
+    if (QLineF(path->currentPosition(), centre).length() >= smallestTurn)
+        trajectory->extendTo(*path, centre);
 }
 
 void Demonstration::reportFreePath(const Particle& tracked, bool redraw, const FreePath& freePath,

@@ -61,8 +61,13 @@ private slots:
 public slots:
     void advanceDemonstarion();
 
+protected:
+    // Keeps the texts over the view in its corners as it changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fitToScreen();
+    void placeOverlays();
     // Shows the results at the given step of enlargement, or at the largest the screen holds.
     void enlargeResults(int step);
     // Scales the box's picture to the view, as large as the view holds it whole.

@@ -23,35 +23,11 @@ bool TrajectoryItem::Mapping::operator==(const Mapping& other) const
            hints == other.hints;
 }
 
-void TrajectoryItem::setRingRadius(double radius)
-{
-    prepareGeometryChange();
-    ringRadius = radius;
-}
-
-QRectF TrajectoryItem::boundingRect() const
-{
-    const QRectF points = GrowingPathItem::boundingRect();
-    return points.isNull() ? points
-                           : points.adjusted(-ringRadius, -ringRadius, ringRadius, ringRadius);
-}
-
 void TrajectoryItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QPainterPath whole = path();
-    if (whole.elementCount() >= 2)
-        drawTrajectory(painter, whole);
-    if (ringRadius > 0 && whole.elementCount() > 0) {
-        QPen ring = pen();
-        ring.setWidthF(2 * std::max(1.0, ring.widthF()));
-        painter->setPen(ring);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(whole.currentPosition(), ringRadius, ringRadius);
-    }
-}
-
-void TrajectoryItem::drawTrajectory(QPainter* painter, const QPainterPath& whole)
-{
+    if (whole.elementCount() < 2)
+        return;
     const QPaintDevice* device = painter->device();
     const Mapping mapping{painter->worldTransform(), QSize(device->width(), device->height()),
                           device->devicePixelRatioF(), int(painter->renderHints())};

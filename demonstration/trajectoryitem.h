@@ -20,11 +20,6 @@ public:
     TrajectoryItem();
     ~TrajectoryItem() override;
 
-    // A ring of that radius around the newest point, the tracked disc's centre, drawn twice as
-    // wide as the trajectory: it marks the disc among the others of its colour.
-    void setRingRadius(double radius);
-
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
@@ -38,7 +33,6 @@ private:
         bool operator==(const Mapping& other) const;
     };
 
-    void drawTrajectory(QPainter* painter, const QPainterPath& whole);
     // The pieces in the layer may go; the newest stroke starts where they end.
     int firstKept(const QPainterPath& whole) const override;
     void dropped(int count) override;
@@ -51,5 +45,4 @@ private:
     QImage layer;
     QRect layerUsed;     // the part of the layer drawn on so far, in the device's units
     int layeredUpTo = 0; // the element the layer's pieces reach
-    double ringRadius = 0;
 };

@@ -120,8 +120,6 @@ QLabel* makeOverlay(QWidget* parent, const char* name)
     label->setPalette(palette);
     label->setMargin(4);
     label->setTextFormat(Qt::PlainText);
-    // However long its text, it never widens the view's column.
-    label->setMinimumSize(1, 1);
     return label;
 }
 
@@ -294,11 +292,9 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
 
     // Written over the view's corners, where the lecturer looks, on a light ground that lets
-    // the discs show through.
-    run_state = makeOverlay(dialog, "run_state");
-    gridLayout_3->addWidget(run_state, 0, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
-    key_hints = makeOverlay(dialog, "key_hints");
-    gridLayout_3->addWidget(key_hints, 0, 1, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    // the discs show through; the dialog places them.
+    run_state = makeOverlay(view, "run_state");
+    key_hints = makeOverlay(view, "key_hints");
 
     // The box's view takes no keys; Tab goes through the parameters as they read, then the
     // buttons.

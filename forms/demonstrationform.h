@@ -89,7 +89,7 @@ public:
     QLabel* free_path_length_second;
     Plot* plot_second;
     QSpacerItem* spacer_second;
-    // Over the top and the bottom corner of the view: the run's state, and the keys.
+    // Children of the view, over its top and bottom left corners: the run's state, and the keys.
     QLabel* run_state;
     QLabel* key_hints;
 };

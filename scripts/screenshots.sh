@@ -3,8 +3,8 @@
 # virtual screen of its own under a window manager, as a user reaches them with the keyboard.
 # Usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR SCREEN...
 # A SCREEN is WIDTHxHEIGHT, or WIDTHxHEIGHT@RATIO for a device pixel ratio other than 1.
-# With LECTURE_SECONDS set, a last shot shows the defaults that many seconds after Start with
-# the results enlarged as far as the screen holds them.
+# With LECTURE_SECONDS set, a last shot shows the defaults that many seconds after Start, the
+# results enlarged before it as far as the screen holds them.
 # Needs Xvfb, openbox, xdotool and ImageMagick's import.
 set -euo pipefail
 program=$(realpath "$1")
@@ -68,8 +68,8 @@ for screen in "$@"; do
     shoot "$name-sparsest"
     if [[ -n ${LECTURE_SECONDS:-} ]]; then
         keys Escape space
-        keys Tab Tab Tab Tab Tab Tab Tab Return
         for _ in $(seq 12); do xdotool key ctrl+equal; done
+        keys Tab Tab Tab Tab Tab Tab Tab Return
         sleep "$LECTURE_SECONDS"
         shoot "$name-lecture"
     fi

@@ -128,13 +128,19 @@ void DialogTest::startBuildsTheRun()
     QVERIFY(discs);
     for (int i = 0; i < 700; ++i) {
         const Particle& p = discs[i];
+        // The tracked discs are hollow rings 1.5 nm wide in the trajectories' colours.
+        const bool tracked = i == 0 || i == 300;
         QColor colour = i < 300 ? QColor(Qt::red) : QColor(Qt::blue);
         if (i == 0)
             colour = QColor(220, 0, 0);
         if (i == 300)
             colour = QColor(0, 0, 220);
-        QCOMPARE(p.brush().color(), colour);
-        QCOMPARE(p.pen().style(), Qt::NoPen);
+        QCOMPARE(p.brush().color(), tracked ? QColor(Qt::white) : colour);
+        QCOMPARE(p.pen().style(), tracked ? Qt::SolidLine : Qt::NoPen);
+        if (tracked) {
+            QCOMPARE(p.pen().color(), colour);
+            QCOMPARE(p.pen().widthF(), 1.5);
+        }
         QCOMPARE(p.scene(), scene());
         QVERIFY(p.x >= 0 && p.x < width && p.y >= 0 && p.y < height);
     }

@@ -1,5 +1,4 @@
 #include "demonstration/demonstration.h"
-#include "demonstration/trajectoryitem.h"
 #include "gas/constants.h"
 #include "plot/viewport.h"
 #include "screengrab.h"
@@ -98,13 +97,9 @@ void TrajectoryTest::compareWithWholePaths(const char* stage, ViewportKind kind)
     }
     QCOMPARE(trajectories.size(), 2);
     QVERIFY(trajectories[0]->path().elementCount() > 300);
-
-    QList<QGraphicsPathItem*> wholes;
-    // The rings that mark the tracked discs are not part of the paths.
-    for (QGraphicsPathItem* trajectory : trajectories)
-        static_cast<TrajectoryItem*>(trajectory)->setRingRadius(0);
     const QImage drawn = onScreen(view);
 
+    QList<QGraphicsPathItem*> wholes;
     for (QGraphicsPathItem* trajectory : trajectories) {
         auto* whole = new QGraphicsPathItem(trajectory->path());
         whole->setPen(trajectory->pen());

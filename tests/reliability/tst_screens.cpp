@@ -136,7 +136,7 @@ QString overlayNotWhole(const QWidget* window, const char* name)
     const auto* view = window->findChild<QWidget*>("view");
     if (!label->isVisible() || label->text().isEmpty())
         return QString("%1 is not shown").arg(name);
-    if (!view->geometry().contains(label->geometry()))
+    if (!view->rect().contains(label->geometry()))
         return QString("%1 lies outside the view").arg(name);
     if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
         return QString("%1 is cut: %2 x %3 for %4 x %5")
@@ -314,9 +314,20 @@ void ScreensTest::demonstrationFits()
     set("mass_type_1", gas.massFirst);
     set("mass_type_2", gas.massSecond);
     QTest::mouseClick(dialog->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
-    for (int step = 0; step < 30; ++step)
+    // A gas slower than the clock runs for longer than the seconds its rate is measured over.
+    const bool slow = dialog->runParticles() && dialog->runSchedule().clockRate() < 1;
+    for (int step = 0; step < (slow ? 240 : 30); ++step)
         dialog->advanceBy(frameTime);
     QTest::qWait(50);
+
+    // The model's time, and the rate of a slow gas, written in the form's font or larger.
+    const auto* state = dialog->findChild<QLabel*>("run_state");
+    if (dialog->runParticles()) {
+        QVERIFY2(state->text().contains(QString::fromUtf8("Время модели")),
+                 qPrintable(state->text()));
+        QCOMPARE(state->text().contains(QString::fromUtf8("Медленнее часов")), slow);
+    }
+    QVERIFY(state->font().pointSize() >= pointSize);
 
     const QString off = widgetOffScreen(dialog.get());
     QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
