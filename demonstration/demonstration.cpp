@@ -19,8 +19,8 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineF>
 #include <QLayout>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPen>
 #include <QPushButton>
