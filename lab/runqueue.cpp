@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,12 +159,14 @@ struct Child
 };
 
 // Starts the run in a child process that writes its outcome into a pipe and leaves without
-// running the parent's exit handlers or flushing its buffers.
+// running the parent's exit handlers or flushing its buffers. The child ends with the parent,
+// however the parent ends, even where the parent was gone before the child could ask.
 bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child)
 {
     int ends[2];
     if (pipe(ends) != 0)
         return false;
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         close(ends[0]);
@@ -171,6 +174,8 @@ bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child
         return false;
     }
     if (pid == 0) {
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+            _exit(1);
         close(ends[0]);
         const RunOutcome o = runHere(spec, settings, nullptr);
         const bool complete = o.compared ? o.exact.complete : o.measurement.complete;
@@ -253,8 +258,11 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
             watched.push_back({child.pipe, POLLIN, 0});
             runs.push_back(run);
         }
-        if (poll(watched.data(), watched.size(), pollMilliseconds) <= 0)
+        if (poll(watched.data(), watched.size(), pollMilliseconds) <= 0) {
+            if (progress)
+                progress(done, 0);
             continue;
+        }
         for (std::size_t k = 0; k < watched.size(); ++k) {
             Child& child = running.at(runs[k]);
             if (watched[k].revents == 0 || readFrom(child))

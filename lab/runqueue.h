@@ -49,7 +49,7 @@ int availableCores();
 // through a pipe. finished is called in the order of the specs, each run as soon as it and
 // every run before it are done; once the queue is interrupted, the runs finished out of that
 // order follow, and the others are dropped. progress is told, in this process, the run and its
-// step; with child processes, the number of runs done and 0.
+// step; with child processes, the number of runs done and 0, every so often while they run.
 QueueEnd runQueue(const QVector<RunSpec>& specs, const QueueSettings& settings,
                   const std::function<void(int, const RunOutcome&)>& finished,
                   const std::function<void(int, long long)>& progress);
