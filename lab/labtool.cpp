@@ -14,7 +14,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +71,8 @@ QString signalName(int number)
         return QStringLiteral("SIGTERM");
     case SIGHUP:
         return QStringLiteral("SIGHUP");
+    case SIGPIPE:
+        return QStringLiteral("SIGPIPE");
     default:
         return LabText::tr("signal %1").arg(number);
     }
@@ -100,6 +104,11 @@ QString checkOutputs(const LabOptions& options, const Outputs& outputs)
         return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
                               "replace the table")
             .arg(options.csvPath, options.plotPath);
+    // Standard output is a text stream and carries the table.
+    if (outputs.plot && outputs.plot->isStandardOutput())
+        return QStringLiteral("--plot: %1 is standard output, which carries the table; a picture "
+                              "needs a file of its own")
+            .arg(options.plotPath);
     const struct
     {
         const char* option;
@@ -239,11 +248,12 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
 // Writes the finished points into the files, all of them or none: the CSV gets every point's
 // row (the exact runs too when comparing) or the distribution, the picture the points of the
 // options' method or the distribution.
+// A CSV meant for standard output is left out once standard output has failed.
 QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
-                     const Outputs& outputs, const Results& results)
+                     const Outputs& outputs, const Results& results, bool standardOutputWorks)
 {
     QVector<OutputContent> contents;
-    if (outputs.csv)
+    if (outputs.csv && (standardOutputWorks || !outputs.csv->isStandardOutput()))
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
@@ -327,19 +337,33 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return fail(err, refused, exitBadInput);
     // Standard output carries the CSV when it is named, and the table moves aside.
     QTextStream& table = outputs.csv && outputs.csv->isStandardOutput() ? err : out;
-    const auto standardOutputFailed = [&] {
-        const QString error = streamError(out);
-        if (!error.isEmpty())
-            fail(err, QStringLiteral("cannot write standard output: %1").arg(error), 0);
-        return !error.isEmpty();
+    // Standard output's failure, once it has failed: the runs then stop at once.
+    QString outputError;
+    bool brokenPipe = false;
+    const auto standardOutputWorks = [&] {
+        if (!outputError.isEmpty())
+            return false;
+        const bool readerGone = environment.readerGone && environment.readerGone();
+        outputError = readerGone ? QString::fromLocal8Bit(std::strerror(EPIPE)) : streamError(out);
+        if (outputError.isEmpty())
+            return true;
+        brokenPipe =
+            readerGone || (environment.signalNumber && *environment.signalNumber == SIGPIPE);
+        if (environment.interrupted)
+            environment.interrupted->store(true);
+        fail(err, QStringLiteral("cannot write standard output: %1").arg(outputError), 0);
+        return false;
+    };
+    const auto outputFailedStatus = [&] {
+        return brokenPipe ? exitSignalBase + SIGPIPE : exitOutputFailed;
     };
 
     if (environment.catchSignals)
         environment.catchSignals();
     table << reportHeading(options) << methodLine(options) << '\n'
           << tableHeader(options) << Qt::flush;
-    if (standardOutputFailed())
-        return exitOutputFailed;
+    if (!standardOutputWorks())
+        return outputFailedStatus();
 
     const QVector<RunSpec> specs = runSpecs(options);
     Results results(options, specs.size());
@@ -350,12 +374,14 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                                  options.compare,
                                  options.histogram != Histogram::none,
                                  environment.interrupted};
-    bool tableFailed = false;
     const auto showReady = [&](bool gapsAllowed) {
-        for (const PointResult& point : results.takeReady(gapsAllowed))
+        const QVector<PointResult> ready = results.takeReady(gapsAllowed);
+        if (!outputError.isEmpty())
+            return;
+        for (const PointResult& point : ready)
             table << pointRows(options, point);
         table << Qt::flush;
-        tableFailed = tableFailed || standardOutputFailed();
+        standardOutputWorks();
     };
     const QueueEnd end = runQueue(
         specs, settings,
@@ -365,32 +391,36 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             showReady(false);
         },
         [&](int run, long long step) {
-            progress.show(progressText(settings, specs.size(), run, step));
+            if (standardOutputWorks())
+                progress.show(progressText(settings, specs.size(), run, step));
         });
     progress.clear();
-    if (tableFailed)
-        return exitOutputFailed;
     if (!end.failure.isEmpty())
         return fail(err, end.failure, exitOutputFailed);
 
-    int signal = 0;
-    if (end.complete) {
+    int status = 0;
+    if (!outputError.isEmpty()) {
+        results.takeReady(true);
+        fail(err, keptMessage(results.points().size()), 0);
+        status = outputFailedStatus();
+    } else if (end.complete) {
         table << seedSweepMean(options, results);
         if (options.histogram != Histogram::none)
             table << '\n' << distributionSummary(options.histogram, results.distributions());
         table << Qt::flush;
     } else {
         showReady(true);
-        signal = interruptSignal(environment);
+        const int signal = interruptSignal(environment);
         fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
+        status = exitSignalBase + signal;
     }
-    if (standardOutputFailed())
-        return exitOutputFailed;
+    if (!standardOutputWorks() && status == 0)
+        status = outputFailedStatus();
 
-    const int status = signal ? exitSignalBase + signal : 0;
     if (results.points().isEmpty())
         return status;
-    const QString error = writeOutputs(options, environment, outputs, results);
+    const QString error =
+        writeOutputs(options, environment, outputs, results, outputError.isEmpty());
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

@@ -2,6 +2,7 @@
 #include "lab/labtool.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
@@ -9,9 +10,14 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,21 +32,43 @@ void requestInterrupt(int signal)
     interruptRequested = true;
 }
 
-// Ctrl-C, kill's default and a closed terminal stop the run at the next step and keep what
-// is finished. Each may come twice, as timeout sends its signal to the tool and then to its
-// whole process group. A signal the tool was started with ignored, as nohup ignores SIGHUP
-// and a shell SIGINT for a command in the background, stays ignored.
+// Ctrl-C, kill's default, a closed terminal and a closed reader of standard output stop the
+// run at the next step and keep what is finished. Each may come twice, as timeout sends its
+// signal to the tool and then to its whole process group. A signal the tool was started with
+// ignored, as nohup ignores SIGHUP and a shell SIGINT for a command in the background, stays
+// ignored; a write to a closed reader then fails with EPIPE instead.
 void stopOnSignals()
 {
     struct sigaction action = {};
     action.sa_handler = requestInterrupt;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         struct sigaction inherited = {};
         if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
             sigaction(signal, &action, nullptr);
     }
+}
+
+// A standard stream the tool was started without is held by /dev/null, read-only: a write to
+// it still fails, but no file the tool opens can take its number and receive the table.
+void holdClosedStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDONLY) != fd)
+            std::_Exit(exitOutputFailed);
+    }
+}
+
+// Standard output is a pipe or socket whose reader has gone.
+bool standardOutputReaderGone()
+{
+    struct stat status;
+    if (fstat(STDOUT_FILENO, &status) != 0 ||
+        !(S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)))
+        return false;
+    pollfd watched{STDOUT_FILENO, POLLOUT, 0};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLERR | POLLHUP)) != 0;
 }
 
 // The tool's output is its table: debug and info messages of the shared code are dropped.
@@ -57,6 +85,7 @@ int main(int argc, char* argv[])
 {
     static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
                   "set from a signal handler");
+    holdClosedStreams();
     qInstallMessageHandler(quietMessages);
 
     QStringList arguments;
@@ -79,9 +108,14 @@ int main(int argc, char* argv[])
                         QStringLiteral(":/i18n")))
         LabText::useTranslator(&translator);
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    // Unbuffered files on the descriptors, so that a failed write names its cause.
+    QFile standardOutput;
+    QFile standardError;
+    standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    standardError.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QTextStream out(&standardOutput);
+    QTextStream err(&standardError);
     return runLabTool(arguments, out, err,
-                      {&interruptRequested, &interruptSignal, isatty(fileno(stderr)) == 1,
-                       prepareDrawing, stopOnSignals});
+                      {&interruptRequested, &interruptSignal, isatty(STDERR_FILENO) == 1,
+                       prepareDrawing, stopOnSignals, standardOutputReaderGone});
 }

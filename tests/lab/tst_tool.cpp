@@ -22,7 +22,7 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupted = nullptr)
+ToolRun runTool(const QStringList& arguments, std::atomic<bool>* interrupted = nullptr)
 {
     QString out;
     QString err;
@@ -133,7 +133,7 @@ void ToolTest::interruptedRunWithoutPointLeavesTheFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
     file.close();
-    const std::atomic<bool> interrupted{true};
+    std::atomic<bool> interrupted{true};
     const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
     QCOMPARE(run.status, exitSignalBase + SIGINT);
     QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT at step 0 of point 1")));
