@@ -395,11 +395,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                 progress.show(progressText(settings, specs.size(), run, step));
         });
     progress.clear();
-    if (!end.failure.isEmpty())
-        return fail(err, end.failure, exitOutputFailed);
 
     int status = 0;
-    if (!outputError.isEmpty()) {
+    if (!end.failure.isEmpty()) {
+        results.takeReady(true);
+        fail(err, end.failure + QStringLiteral("; ") + keptMessage(results.points().size()), 0);
+        status = end.gasFault ? exitBadInput : exitOutputFailed;
+    } else if (!outputError.isEmpty()) {
         results.takeReady(true);
         fail(err, keptMessage(results.points().size()), 0);
         status = outputFailedStatus();

@@ -55,6 +55,8 @@ struct Measurement
     unsigned int seed;
     long long stepsDone = 0;
     bool complete = false;
+    // The exact engine's discs kept meeting at one instant, so that its time could not advance.
+    bool stalled = false;
     SpeciesMeasurement first;
     SpeciesMeasurement second;
     Method method = Method::step;

@@ -324,8 +324,11 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
     if (reader.error.isEmpty() && running) {
         const QVector<RunSpec> specs = runSpecs(o);
+        const bool exact = o.method == Method::exact || o.compare;
         for (const RunSpec& spec : specs) {
-            const QString problem = pointProblem(spec.point, spec.stepNanoseconds);
+            QString problem = pointProblem(spec.point, spec.stepNanoseconds);
+            if (problem.isEmpty() && exact)
+                problem = exactProblem(spec.point);
             if (!problem.isEmpty()) {
                 reader.fail(runMessage(o, spec, problem));
                 break;

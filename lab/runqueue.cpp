@@ -120,6 +120,25 @@ bool unpack(const std::vector<char>& data, RunOutcome& o)
     return u.complete();
 }
 
+// The run's last measurement: the exact engine's when comparing.
+const Measurement& lastOf(const RunOutcome& o)
+{
+    return o.compared ? o.exact : o.measurement;
+}
+
+QueueEnd stalledEnd(int run, const Measurement& m)
+{
+    QueueEnd end{false, -1, m.stepsDone, {}, true};
+    end.failure =
+        QStringLiteral("run %1: the exact engine stalled in frame %2: its discs kept meeting at "
+                       "one instant, so that its time could not advance; the set-up holds discs "
+                       "that cannot part, such as two overlapping discs pressed between opposite "
+                       "walls; use a larger box, fewer or smaller discs, or --method step")
+            .arg(run + 1)
+            .arg(m.stepsDone + 1);
+    return end;
+}
+
 RunOutcome runHere(const RunSpec& spec, const QueueSettings& settings,
                    const std::function<void(long long)>& progress)
 {
@@ -178,8 +197,8 @@ bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child
             _exit(1);
         close(ends[0]);
         const RunOutcome o = runHere(spec, settings, nullptr);
-        const bool complete = o.compared ? o.exact.complete : o.measurement.complete;
-        _exit(complete && writeAll(ends[1], packed(o)) ? 0 : 1);
+        const bool sent = lastOf(o).complete || lastOf(o).stalled;
+        _exit(sent && writeAll(ends[1], packed(o)) ? 0 : 1);
     }
     close(ends[1]);
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -218,9 +237,9 @@ QueueEnd runSerially(const QVector<RunSpec>& specs, const QueueSettings& setting
             if (progress)
                 progress(i, step);
         });
-        const Measurement& last = o.compared ? o.exact : o.measurement;
+        const Measurement& last = lastOf(o);
         if (!last.complete) {
-            end = QueueEnd{false, i, last.stepsDone, {}};
+            end = last.stalled ? stalledEnd(i, last) : QueueEnd{false, i, last.stepsDone, {}};
             break;
         }
         finished(i, o);
@@ -275,6 +294,10 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
                 break;
             if (!good) {
                 end.failure = QStringLiteral("run %1 ended without its result").arg(runs[k] + 1);
+                break;
+            }
+            if (lastOf(o).stalled) {
+                end = stalledEnd(runs[k], lastOf(o));
                 break;
             }
             waiting.emplace(runs[k], std::move(o));

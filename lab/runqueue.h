@@ -38,7 +38,10 @@ struct QueueEnd
     // Where a run in this process was interrupted; -1 when the runs were in child processes.
     int interruptedRun = -1;
     long long interruptedStep = 0;
-    QString failure; // a child process that ended without its result, in words
+    // A run that could not finish, in words: a child process that ended without its result,
+    // or a gas that stalled the exact engine.
+    QString failure;
+    bool gasFault = false; // the failure is the gas's, not the machine's
 };
 
 // The number of cores this process may run on.
