@@ -1,6 +1,7 @@
 #include "lab/labtool.h"
 
 #include "lab/distributionplot.h"
+#include "lab/filename.h"
 #include "lab/labtext.h"
 #include "lab/options.h"
 #include "lab/outputfile.h"
@@ -98,24 +99,26 @@ std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
 }
 
 // Refuses, before the run, files that cannot be written or would overwrite one another.
-QString checkOutputs(const LabOptions& options, const Outputs& outputs)
+QString checkOutputs(const LabOptions& options, const Outputs& outputs, QTextStream& err)
 {
     if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
         return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
                               "replace the table")
-            .arg(options.csvPath, options.plotPath);
+            .arg(shownName(options.csvPath), shownName(options.plotPath));
     // Standard output is a text stream and carries the table.
     if (outputs.plot && outputs.plot->isStandardOutput())
         return QStringLiteral("--plot: %1 is standard output, which carries the table; a picture "
                               "needs a file of its own")
-            .arg(options.plotPath);
+            .arg(shownName(options.plotPath));
     const struct
     {
         const char* option;
         OutputFile* file;
     } named[] = {{"--csv", outputs.csv.get()}, {"--plot", outputs.plot.get()}};
     for (const auto& output : named) {
-        const QString error = output.file ? output.file->open() : QString();
+        const QString error =
+            output.file ? output.file->open([&](const QString& waiting) { fail(err, waiting, 0); })
+                        : QString();
         if (!error.isEmpty())
             return QLatin1String(output.option) + QStringLiteral(": ") + error;
     }
@@ -264,7 +267,7 @@ QString writeOutputs(const LabOptions& options, const LabEnvironment& environmen
         const QByteArray picture = plotContent(options, results);
         if (picture.isEmpty())
             return QStringLiteral("cannot write %1: the picture could not be encoded")
-                .arg(options.plotPath);
+                .arg(shownName(options.plotPath));
         contents.append({outputs.plot.get(), picture});
     }
     return writeTogether(contents);
@@ -332,7 +335,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         err << toolName << ": " << LabText::tr("warning: %1").arg(parsed.warning) << Qt::endl;
 
     Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
-    const QString refused = checkOutputs(options, outputs);
+    const QString refused = checkOutputs(options, outputs, err);
     if (!refused.isEmpty())
         return fail(err, refused, exitBadInput);
     // Standard output carries the CSV when it is named, and the table moves aside.

@@ -1,3 +1,4 @@
+#include "lab/filename.h"
 #include "lab/labtext.h"
 #include "lab/labtool.h"
 
@@ -90,7 +91,7 @@ int main(int argc, char* argv[])
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << textOfBytes(argv[i]);
 
     // Only a plot needs the application object; made without the tool's arguments.
     int qtArgc = 1;
