@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr long long energySamples = 200;
 constexpr double yoctojoule = 1e-24;
 
 double meanOf(double sum, int count)

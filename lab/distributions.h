@@ -27,6 +27,9 @@ struct Distributions
 // fourth root of kT/m, make energies of a few yJ.
 double kineticEnergy(const Disc& disc);
 
+// About how many times a run samples the mean energies.
+constexpr long long energySamples = 200;
+
 // Gathers the distributions of a run as it goes. The energies are sampled about two hundred
 // times over the run, at its first and its last step included.
 class DistributionRecorder

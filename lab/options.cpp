@@ -13,6 +13,10 @@ constexpr long long maximumSteps = 1000000000;
 constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
 constexpr int maximumJobs = 1024;
+// What one call runs and holds of its results: a few hours of runs, and a share of the memory
+// that any machine it runs on has.
+constexpr long long maximumRuns = 100000;
+constexpr double maximumResultBytes = 1 << 30;
 
 struct Reader
 {
@@ -71,6 +75,15 @@ bool readPositive(const QString& text, double& result)
 QString badValue(const QString& option, const QString& accepted, const QString& text)
 {
     return LabText::tr("%1: expected %2, got \"%3\"").arg(option, accepted, text);
+}
+
+// The frames that run the duration: a whole number of frames exactly, as written in decimals,
+// though its quotient rounds off a little above; else the frames that reach past it.
+double framesOf(double duration, double frame)
+{
+    const double quotient = duration / frame;
+    const double nearest = std::round(quotient);
+    return std::abs(quotient - nearest) <= 1e-9 * nearest ? nearest : std::ceil(quotient);
 }
 
 // Settings swept that are no setting of the point.
@@ -152,6 +165,55 @@ bool readHistogram(const QString& text, Histogram& histogram)
         }
     }
     return false;
+}
+
+// About how many bytes the results of the runs take until they are written: each run's
+// measurements, and with a histogram its distributions, a path for every free path that the
+// forecast expects of its discs in the simulated time.
+double resultBytes(const LabOptions& o, const QVector<RunSpec>& specs)
+{
+    double bytes = 0;
+    for (const RunSpec& spec : specs) {
+        bytes += 2.0 * sizeof(Measurement) + sizeof(Distributions);
+        if (o.histogram == Histogram::none)
+            continue;
+        const RunParameters& p = spec.point.parameters;
+        const Forecasts forecasts = computeForecasts(p, spec.point.box);
+        const double time = double(o.frames) * spec.frameNanoseconds;
+        const double paths =
+            (p.countFirst > 0 ? p.countFirst * rmsSpeed(p, true) * time / forecasts.first : 0) +
+            (p.countSecond > 0 ? p.countSecond * rmsSpeed(p, false) * time / forecasts.second : 0);
+        bytes +=
+            sizeof(double) * (double(p.countFirst) + p.countSecond + paths + 3 * energySamples);
+    }
+    return bytes;
+}
+
+QString runCountProblem(const LabOptions& o)
+{
+    const long long runs = (o.sweeping ? sweepValues(o.sweep).size() : 1) * (long long)o.seeds;
+    if (runs > maximumRuns)
+        return QStringLiteral("--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the "
+                              "%4 one call of the tool runs; use fewer points or seeds, or split "
+                              "the sweep")
+            .arg(runs / o.seeds)
+            .arg(o.seeds)
+            .arg(runs)
+            .arg(maximumRuns);
+    return {};
+}
+
+QString memoryProblem(const LabOptions& o, const QVector<RunSpec>& specs)
+{
+    const double bytes = resultBytes(o, specs);
+    if (bytes <= maximumResultBytes)
+        return {};
+    return QStringLiteral("--sweep, --seeds, --steps: the results of the %1 runs would take "
+                          "about %2 MB until they are written, more than the %3 MB the tool "
+                          "holds; use fewer runs or shorter ones")
+        .arg(specs.size())
+        .arg(bytes / (1 << 20), 0, 'f', 0)
+        .arg(maximumResultBytes / (1 << 20), 0, 'f', 0);
 }
 
 // A message about one run, which in a sweep names the setting's value there.
@@ -282,7 +344,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
 
     if (reader.error.isEmpty() && duration > 0) {
-        const double steps = std::ceil(duration / o.frameNanoseconds);
+        const double steps = framesOf(duration, o.frameNanoseconds);
         if (stepsGiven)
             reader.fail(QStringLiteral("--time: give either --steps or --time, not both"));
         else if (steps > maximumSteps)
@@ -313,6 +375,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
             QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
     // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
     // below, once the checks of the gas itself have had their say.
+    if (reader.error.isEmpty() && running)
+        reader.fail(runCountProblem(o));
     int policy = 0;
     if (reader.error.isEmpty() && running) {
         if (o.substeps == 0) {
@@ -324,6 +388,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
     if (reader.error.isEmpty() && running) {
         const QVector<RunSpec> specs = runSpecs(o);
+        reader.fail(memoryProblem(o, specs));
         const bool exact = o.method == Method::exact || o.compare;
         for (const RunSpec& spec : specs) {
             QString problem = pointProblem(spec.point, spec.stepNanoseconds);
