@@ -23,6 +23,14 @@ double kineticEnergy(const Disc& disc)
     return 0.5 * disc.mass * atomicMassUnit * (vx * vx + vy * vy) / yoctojoule;
 }
 
+double kineticTemperatureOf(const DiscSpan& discs)
+{
+    double energy = 0;
+    for (int i = 0; i < discs.size(); ++i)
+        energy += kineticEnergy(discs[i]);
+    return discs.size() > 0 ? kineticTemperature(energy / discs.size() * yoctojoule) : 0;
+}
+
 DistributionRecorder::DistributionRecorder(const RunParameters& parameters, long long steps,
                                            double stepSeconds, Distributions& result)
     : countFirst(parameters.countFirst), stride(std::max(1LL, steps / energySamples)),

@@ -30,6 +30,9 @@ double kineticEnergy(const Disc& disc);
 // About how many times a run samples the mean energies.
 constexpr long long energySamples = 200;
 
+// The kinetic temperature, K, of the discs from their mean kinetic energy.
+double kineticTemperatureOf(const DiscSpan& discs);
+
 // Gathers the distributions of a run as it goes. The energies are sampled about two hundred
 // times over the run, at its first and its last step included.
 class DistributionRecorder

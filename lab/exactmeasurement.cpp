@@ -108,6 +108,7 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
     m.complete = m.stepsDone == control.steps;
     if (record)
         record->finish(m.stepsDone, discsNow());
+    m.kineticTemperature = kineticTemperatureOf(discsNow());
     recorder.finish(m, computeForecasts(parameters, point.box));
     return m;
 }

@@ -260,7 +260,7 @@ QString writeOutputs(const LabOptions& options, const LabEnvironment& environmen
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
-                                    : csvText(results.rows())});
+                                    : csvText(results.rows(), options.substeps)});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
@@ -290,23 +290,25 @@ QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& opti
             .arg(signalName(signal))
             .arg(keptMessage(finished));
     // A point is a run unless it is run from several seeds.
-    const QString where = options.seeds > 1 ? LabText::tr("at step %1 of run %2 of %3")
-                                            : LabText::tr("at step %1 of point %2 of %3");
+    const QString where = options.seeds > 1 ? LabText::tr("in frame %1 of run %2 of %3")
+                                            : LabText::tr("in frame %1 of point %2 of %3");
+    const long long frame = end.interruptedStep / options.substeps + 1;
     return LabText::tr("interrupted by %1 %2; %3")
         .arg(signalName(signal))
-        .arg(where.arg(end.interruptedStep).arg(end.interruptedRun + 1).arg(runs))
+        .arg(where.arg(frame).arg(end.interruptedRun + 1).arg(runs))
         .arg(keptMessage(finished));
 }
 
-QString progressText(const QueueSettings& settings, int runs, int run, long long step)
+QString progressText(const LabOptions& options, const QueueSettings& settings, int runs, int run,
+                     long long step)
 {
     if (std::min(settings.jobs, runs) > 1)
         return LabText::tr("runs done %1/%2").arg(run).arg(runs);
-    return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
+    return LabText::tr("run %1/%2, frame %3/%4 (%5 %)")
         .arg(run + 1)
         .arg(runs)
-        .arg(step)
-        .arg(settings.steps)
+        .arg(step / options.substeps)
+        .arg(options.frames)
         .arg(100 * step / settings.steps);
 }
 
@@ -331,8 +333,8 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
 
-    if (!parsed.warning.isEmpty())
-        err << toolName << ": " << LabText::tr("warning: %1").arg(parsed.warning) << Qt::endl;
+    for (const QString& warning : parsed.warnings)
+        err << toolName << ": " << LabText::tr("warning: %1").arg(warning) << Qt::endl;
 
     Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
     const QString refused = checkOutputs(options, outputs, err);
@@ -395,7 +397,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         },
         [&](int run, long long step) {
             if (standardOutputWorks())
-                progress.show(progressText(settings, specs.size(), run, step));
+                progress.show(progressText(options, settings, specs.size(), run, step));
         });
     progress.clear();
 

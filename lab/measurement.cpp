@@ -68,6 +68,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
         record->finish(m.stepsDone, span);
 
     const Forecasts forecasts = computeForecasts(parameters, point.box);
+    m.kineticTemperature = kineticTemperatureOf(span);
     m.first = first.result(forecasts.first, discs, paths);
     m.second = second.result(forecasts.second, discs, paths);
     return m;

@@ -61,6 +61,9 @@ struct Measurement
     SpeciesMeasurement second;
     Method method = Method::step;
     int seeds = 1; // runs from successive seeds averaged into this one
+    // K, of the whole gas at the end of the run from its mean kinetic energy, kT per disc in
+    // two dimensions; the set temperature only where the speeds are drawn physically.
+    double kineticTemperature = 0;
 };
 
 // Sets the point up as Start does from the control's seed alone (the normal sampler's spare

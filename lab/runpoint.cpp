@@ -251,10 +251,7 @@ double pairTestsPerStep(const RunPoint& point)
 
 double rmsSpeed(const RunParameters& parameters, bool first)
 {
-    // The sampler draws a speed scale times the root of a chi-square of three degrees.
-    const auto squareSpeed = [&](const Species& s) {
-        return 3 * std::pow(speedScale(parameters.temperature, s.mass), 2);
-    };
+    const auto squareSpeed = [&](const Species& s) { return meanSquareSpeed(parameters, s.mass); };
     double energy = 0; // sum of m v^2 over the discs, in amu nm^2/ns^2
     const std::array<Species, 2> species = speciesOf(parameters);
     for (const Species& s : species)

@@ -130,12 +130,12 @@ QueueEnd stalledEnd(int run, const Measurement& m)
 {
     QueueEnd end{false, -1, m.stepsDone, {}, true};
     end.failure =
-        QStringLiteral("run %1: the exact engine stalled in frame %2: its discs kept meeting at "
+        QStringLiteral("run %1: the exact engine stalled after %2 ns: its discs kept meeting at "
                        "one instant, so that its time could not advance; the set-up holds discs "
                        "that cannot part, such as two overlapping discs pressed between opposite "
                        "walls; use a larger box, fewer or smaller discs, or --method step")
             .arg(run + 1)
-            .arg(m.stepsDone + 1);
+            .arg(double(m.stepsDone) * m.stepSeconds / nanometre, 0, 'g', 4);
     return end;
 }
 

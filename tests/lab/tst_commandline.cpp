@@ -245,7 +245,7 @@ void CommandLineTest::run_data()
     QTest::newRow("SIGINT after the first point, one job")
         << longSweep + csv + QStringList{"--jobs", "1"} << existing << pipe
         << SignalPlan{0, {SIGINT}, 0, firstRowsLines} << 128 + SIGINT
-        << "interrupted by SIGINT at step" << QStringList{"@/results.csv=first"};
+        << "interrupted by SIGINT in frame" << QStringList{"@/results.csv=first"};
     QTest::newRow("SIGTERM after the first point")
         << longSweep + csv << none << pipe << SignalPlan{0, {SIGTERM}, 0, firstRowsLines}
         << 128 + SIGTERM << "keeping the 1 finished point" << QStringList{"@/results.csv=first"};
@@ -285,7 +285,9 @@ void CommandLineTest::run_data()
     QTest::newRow("the step that message offers")
         << csv + QStringList{"--width", "4000",       "--height", "20",      "--dt",
                              "0.0421",  "--substeps", "1",        "--steps", "5"}
-        << none << pipe << SignalPlan{} << 0 << "" << QStringList{"@/results.csv=rows 1"};
+        << none << pipe << SignalPlan{} << 0
+        << "warning: --substeps 1 steps each frame 44 times as coarsely as the demonstration"
+        << QStringList{"@/results.csv=rows 1"};
     QTest::newRow("packing far above close packing")
         << csv + QStringList{"--count1",  "100000", "--count2", "100000", "--radius1", "1000",
                              "--radius2", "1000",   "--width",  "2001",   "--height",  "2001"}
