@@ -3,8 +3,8 @@
 #include "lab/labtool.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QLocale>
 #include <QStringList>
 #include <QTextStream>
@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -72,6 +73,38 @@ bool standardOutputReaderGone()
     return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLERR | POLLHUP)) != 0;
 }
 
+// A standard stream written straight into its descriptor, every byte or the cause of the
+// failure: a write that only partly fits a full disk is told as ENOSPC, not as a short count.
+class DescriptorDevice : public QIODevice
+{
+public:
+    explicit DescriptorDevice(int fd) : fd(fd)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 written = 0;
+        while (written < size) {
+            const ssize_t n = ::write(fd, data + written, size_t(size - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                setErrorString(QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO)));
+                return -1;
+            }
+            written += n;
+        }
+        return written;
+    }
+
+private:
+    int fd;
+};
+
 // The tool's output is its table: debug and info messages of the shared code are dropped.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -109,11 +142,8 @@ int main(int argc, char* argv[])
                         QStringLiteral(":/i18n")))
         LabText::useTranslator(&translator);
 
-    // Unbuffered files on the descriptors, so that a failed write names its cause.
-    QFile standardOutput;
-    QFile standardError;
-    standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    standardError.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    DescriptorDevice standardOutput(STDOUT_FILENO);
+    DescriptorDevice standardError(STDERR_FILENO);
     QTextStream out(&standardOutput);
     QTextStream err(&standardError);
     return runLabTool(arguments, out, err,

@@ -271,7 +271,9 @@ QString streamError(const QTextStream& stream)
 {
     if (stream.status() != QTextStream::WriteFailed)
         return {};
-    const auto* file = qobject_cast<const QFileDevice*>(stream.device());
-    return file && file->error() != QFileDevice::NoError ? file->errorString()
-                                                         : QStringLiteral("the write failed");
+    const QIODevice* device = stream.device();
+    const auto* file = qobject_cast<const QFileDevice*>(device);
+    if (!device || (file && file->error() == QFileDevice::NoError))
+        return QStringLiteral("the write failed");
+    return device->errorString();
 }
