@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double yoctojoule = 1e-24;
-
 double meanOf(double sum, int count)
 {
     return count > 0 ? sum / count : 0;

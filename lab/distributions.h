@@ -23,6 +23,8 @@ struct Distributions
     double meanEnergy = 0;     // yJ per disc over both species; the collisions keep it
 };
 
+constexpr double yoctojoule = 1e-24; // J
+
 // The kinetic energy of a disc in yJ (1e-24 J): the speeds of the set-up, scaled by the
 // fourth root of kT/m, make energies of a few yJ.
 double kineticEnergy(const Disc& disc);

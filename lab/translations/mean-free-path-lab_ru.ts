@@ -23,27 +23,32 @@
         <translation>хи-квадрат %1 при %2 степенях свободы (%3 на степень), расстояние Колмогорова %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="118"/>
+        <location filename="../distributionplot.cpp" line="61"/>
+        <source>kinetic T %1 K, kT per disc; set T %2 K, %3 speeds</source>
+        <translation>кинет. T %1 К, kT на диск; задано T %2 К, скорости %3</translation>
+    </message>
+    <message>
+        <location filename="../distributionplot.cpp" line="129"/>
         <source>Free paths (distance travelled) against the exponential distribution</source>
         <translation>Свободные пробеги (пройденный путь) и экспоненциальное распределение</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="119"/>
+        <location filename="../distributionplot.cpp" line="130"/>
         <source>speed, m/s</source>
         <translation>скорость, м/с</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="119"/>
+        <location filename="../distributionplot.cpp" line="130"/>
         <source>free path, nm</source>
         <translation>свободный пробег, нм</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="120"/>
+        <location filename="../distributionplot.cpp" line="131"/>
         <source>probability density, s/m</source>
         <translation>плотность вероятности, с/м</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="120"/>
+        <location filename="../distributionplot.cpp" line="131"/>
         <source>probability density, 1/nm</source>
         <translation>плотность вероятности, 1/нм</translation>
     </message>
@@ -53,71 +58,71 @@
         <translation>пробеги</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="116"/>
+        <location filename="../distributionplot.cpp" line="127"/>
         <source>Speeds after %1 ns against the 2-D Maxwell distribution</source>
         <translation>Скорости через %1 нс и двумерное распределение Максвелла</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="131"/>
+        <location filename="../distributionplot.cpp" line="142"/>
         <source>%1, measured: %2 discs</source>
         <translation>%1, измерено дисков: %2</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="131"/>
+        <location filename="../distributionplot.cpp" line="142"/>
         <source>%1, measured: %2 paths</source>
         <translation>%1, измерено пробегов: %2</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="135"/>
+        <location filename="../distributionplot.cpp" line="146"/>
         <source>%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4</source>
         <translation>%1, двумерный Максвелл, сигма %2 м/с; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="140"/>
+        <location filename="../distributionplot.cpp" line="151"/>
         <source>%1, exponential, measured mean %2 nm; chi2/dof %3, D %4</source>
         <translation>%1, экспонента, измеренное среднее %2 нм; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="177"/>
+        <location filename="../distributionplot.cpp" line="194"/>
         <source>Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu</source>
         <translation>Средняя кинетическая энергия диска во времени, m1 %1 а.е.м., m2 %2 а.е.м.</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="180"/>
+        <location filename="../distributionplot.cpp" line="197"/>
         <source>simulated time, ns</source>
         <translation>модельное время, нс</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="180"/>
+        <location filename="../distributionplot.cpp" line="197"/>
         <source>mean kinetic energy, yJ</source>
         <translation>средняя кинетическая энергия, иДж</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="191"/>
+        <location filename="../distributionplot.cpp" line="208"/>
         <source>%1, measured; last quarter %2 of the even share</source>
         <translation>%1, измерено; в последней четверти %2 равной доли</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="197"/>
+        <location filename="../distributionplot.cpp" line="214"/>
         <source>equipartition: the mean energy per disc, %1 yJ</source>
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="259"/>
+        <location filename="../distributionplot.cpp" line="277"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
 </translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="272"/>
+        <location filename="../distributionplot.cpp" line="290"/>
         <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
 </source>
         <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
 </translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="278"/>
+        <location filename="../distributionplot.cpp" line="296"/>
         <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
 </source>
         <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
