@@ -368,7 +368,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     table << reportHeading(options) << methodLine(options) << '\n'
           << tableHeader(options) << Qt::flush;
     if (!standardOutputWorks())
-        return outputFailedStatus();
+        return fail(err, keptMessage(0), outputFailedStatus());
 
     const QVector<RunSpec> specs = runSpecs(options);
     Results results(options, specs.size());
