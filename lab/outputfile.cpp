@@ -30,13 +30,15 @@ bool sameNode(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The name is "-" or leads to the file that standard output writes into; a standard output
+// held read-only, as the tool holds one it was started without, writes into none.
 bool namesStandardOutput(const QString& path)
 {
     struct stat file;
     struct stat output;
     return path == QLatin1String("-") ||
            (statOf(bytesOfText(path), file) && ::fstat(STDOUT_FILENO, &output) == 0 &&
-            sameNode(file, output));
+            sameNode(file, output) && (::fcntl(STDOUT_FILENO, F_GETFL) & O_ACCMODE) != O_RDONLY);
 }
 
 QByteArray folderOf(const QByteArray& name)

@@ -284,6 +284,9 @@ void CommandLineTest::run_data()
         << quickGas + csv << QStringList{"@/results.csv=fifo"} << QStringLiteral("closed")
         << SignalPlan{} << 1 << "cannot write standard output: Bad file descriptor"
         << QStringList{"@/results.csv=unread fifo"};
+    QTest::newRow("standard output closed and a device")
+        << quickGas + QStringList{"--csv", "/dev/null"} << none << QStringLiteral("closed")
+        << SignalPlan{} << 1 << "no point had finished" << QStringList{"/dev/null=device"};
     QTest::newRow("a FIFO whose reader comes late")
         << quickGas + csv << QStringList{"@/results.csv=late fifo"} << pipe << SignalPlan{} << 0
         << "waiting for a reader of the FIFO" << QStringList{"@/results.csv=fifo"};
