@@ -2,12 +2,14 @@
 
 #include "lab/distributionplot.h"
 #include "lab/labtext.h"
+#include "lab/merge.h"
 #include "lab/options.h"
 #include "lab/outputfile.h"
 #include "lab/picture.h"
 #include "lab/report.h"
 #include "lab/runqueue.h"
 #include "lab/seedaverage.h"
+#include "lab/shards.h"
 #include "lab/sweepplot.h"
 
 #include <QElapsedTimer>
@@ -272,6 +274,10 @@ QString keptMessage(int finished)
 QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& options, int runs,
                          int finished)
 {
+    if (options.shard.parts > 0)
+        return LabText::tr("interrupted by %1; a part is written only once all its runs are "
+                           "done, so no file is written and existing ones stay as they are")
+            .arg(signalName(signal));
     if (end.interruptedRun < 0)
         return LabText::tr("interrupted by %1 with the runs in child processes; %2")
             .arg(signalName(signal))
@@ -302,7 +308,11 @@ QString progressText(const QueueSettings& settings, int runs, int run, long long
 int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                const LabEnvironment& environment)
 {
-    const ParsedOptions parsed = parseOptions(arguments);
+    const bool merging = isMergeCommand(arguments);
+    const MergedParts merged = merging ? mergeParts(arguments.mid(1)) : MergedParts();
+    if (!merged.error.isEmpty())
+        return fail(err, merged.error, exitBadInput);
+    const ParsedOptions parsed = merging ? merged.parsed : parseOptions(arguments);
     if (!parsed.error.isEmpty()) {
         fail(err, parsed.error, exitBadInput);
         err << LabText::tr("Try '%1 --help'.").arg(QLatin1String(toolName)) << Qt::endl;
@@ -342,6 +352,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return exitOutputFailed;
 
     const QVector<RunSpec> specs = runSpecs(options);
+    // A part runs its share of the sweep and keeps each run for its file.
+    const bool sharded = options.shard.parts > 0;
+    const QVector<int> runs = shardRuns(options, specs);
+    QVector<RunSpec> queued;
+    for (int run : runs)
+        queued.append(specs[run]);
+    std::vector<RunOutcome> partOutcomes;
     Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
     const QueueSettings settings{options.steps,
@@ -357,16 +374,29 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         table << Qt::flush;
         tableFailed = tableFailed || standardOutputFailed();
     };
-    const QueueEnd end = runQueue(
-        specs, settings,
-        [&](int run, const RunOutcome& outcome) {
-            progress.clear();
-            results.add(run, outcome);
-            showReady(false);
-        },
-        [&](int run, long long step) {
-            progress.show(progressText(settings, specs.size(), run, step));
+    const auto finished = [&](int run, const RunOutcome& outcome) {
+        progress.clear();
+        if (sharded) {
+            partOutcomes.push_back(outcome);
+            table << pointRows(options,
+                               {outcome.measurement,
+                                outcome.compared ? std::optional(outcome.exact) : std::nullopt})
+                  << Qt::flush;
+            tableFailed = tableFailed || standardOutputFailed();
+            return;
+        }
+        results.add(runs[run], outcome);
+        showReady(false);
+    };
+    QueueEnd end;
+    if (merging) {
+        for (std::size_t run = 0; run < merged.outcomes.size(); ++run)
+            finished(int(run), merged.outcomes[run]);
+    } else {
+        end = runQueue(queued, settings, finished, [&](int run, long long step) {
+            progress.show(progressText(settings, queued.size(), run, step));
         });
+    }
     progress.clear();
     if (tableFailed)
         return exitOutputFailed;
@@ -374,7 +404,9 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return fail(err, end.failure, exitOutputFailed);
 
     int signal = 0;
-    if (end.complete) {
+    if (end.complete && sharded) {
+        // A part's table is its runs; the sweep's last lines come with the merge.
+    } else if (end.complete) {
         table << seedSweepMean(options, results);
         if (options.histogram != Histogram::none)
             table << '\n' << distributionSummary(options.histogram, results.distributions());
@@ -382,15 +414,20 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     } else {
         showReady(true);
         signal = interruptSignal(environment);
-        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
+        fail(err, interruptMessage(signal, end, options, queued.size(), results.points().size()),
+             0);
     }
     if (standardOutputFailed())
         return exitOutputFailed;
 
     const int status = signal ? exitSignalBase + signal : 0;
-    if (results.points().isEmpty())
+    if (sharded && !end.complete)
         return status;
-    const QString error = writeOutputs(options, environment, outputs, results);
+    if (!sharded && results.points().isEmpty())
+        return status;
+    const QString error =
+        sharded ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
+                : writeOutputs(options, environment, outputs, results);
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

@@ -13,6 +13,7 @@ constexpr long long maximumSteps = 1000000000;
 constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
 constexpr int maximumJobs = 1024;
+constexpr int maximumShards = 100000;
 
 struct Reader
 {
@@ -137,6 +138,25 @@ bool readSweep(const QString& text, Sweep& sweep, QString& error)
     return true;
 }
 
+bool readShard(const QString& text, Shard& shard)
+{
+    const QStringList numbers = text.split(QLatin1Char('/'));
+    long long part = 0;
+    long long parts = 0;
+    if (numbers.size() != 2 || !readWhole(numbers[1], 1, maximumShards, parts) ||
+        !readWhole(numbers[0], 1, parts, part))
+        return false;
+    shard = {int(part), int(parts)};
+    return true;
+}
+
+// The options that say where the runs go and how, not what they are.
+bool isOutputOption(const QString& name)
+{
+    return name == QLatin1String("shard") || name == QLatin1String("jobs") ||
+           name == QLatin1String("csv") || name == QLatin1String("plot");
+}
+
 bool readHistogram(const QString& text, Histogram& histogram)
 {
     const struct
@@ -176,6 +196,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
     double duration = 0;
 
     while (reader.error.isEmpty() && reader.next < arguments.size()) {
+        const int start = reader.next;
         const QString argument = arguments[reader.next++];
         const int equals = argument.indexOf(QLatin1Char('='));
         const bool hasInline = argument.startsWith(QLatin1String("--")) && equals > 2;
@@ -276,9 +297,17 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     target = text;
             }
+        } else if (name == QLatin1String("shard")) {
+            const QString accepted =
+                LabText::tr("K/N, part K of N parts, N from 1 to %1").arg(maximumShards);
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readShard(text, o.shard))
+                reader.fail(badValue(option, accepted, text));
         } else {
             reader.fail(LabText::tr("%1: unknown option (see --help)").arg(option));
         }
+        if (!isOutputOption(name))
+            o.runArguments += arguments.mid(start, reader.next - start);
     }
 
     if (reader.error.isEmpty() && duration > 0) {
@@ -311,6 +340,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
         o.histogram == Histogram::none)
         reader.fail(
             QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
+    if (reader.error.isEmpty() && running && o.shard.parts > 0 && !o.plotPath.isEmpty())
+        reader.fail(LabText::tr("--plot: a part has no picture of its own; give --plot to merge"));
+    if (reader.error.isEmpty() && running && o.shard.parts > 0 && o.csvPath.isEmpty())
+        reader.fail(LabText::tr("--shard: give --csv FILE for the part, which merge reads"));
     // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
     // below, once the checks of the gas itself have had their say.
     int policy = 0;
@@ -473,6 +506,11 @@ QString usageText()
                 .arg(defaults.seed)
                 .arg(maximumSteps)
                 .arg(maximumSubsteps);
+    text += LabText::tr(
+        "  --shard K/N      only part K of the N parts that the runs are dealt into, each\n"
+        "                   about as long, into the file that --csv names; the command\n"
+        "                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...\n"
+        "                   then writes the table and the files of the whole sweep\n");
     text +=
         LabText::tr("\nOutput (a table on standard output in any case):\n"
                     "  --csv FILE       one row per run as comma-separated values; - for standard\n"

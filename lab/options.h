@@ -28,6 +28,13 @@ enum class Histogram
     energy
 };
 
+// One of the parts that a sweep's runs are dealt into, to be run apart and merged.
+struct Shard
+{
+    int part = 0;  // 1 to parts
+    int parts = 0; // 0 when the whole sweep is run
+};
+
 // One run of the tool: a gas, its frame, the step the frame is split into and its seed.
 struct RunSpec
 {
@@ -60,6 +67,10 @@ struct LabOptions
     Histogram histogram = Histogram::none;
     QString csvPath;
     QString plotPath;
+    Shard shard; // with --shard, csvPath names the part's file
+    // The arguments that make the runs: all but --shard, --jobs, --csv and --plot, with which a
+    // part names its sweep.
+    QStringList runArguments;
     bool help = false;
     bool version = false;
 };

@@ -93,7 +93,9 @@ private:
     bool ok = true;
 };
 
-std::vector<char> packed(const RunOutcome& o)
+} // namespace
+
+std::vector<char> outcomeBytes(const RunOutcome& o)
 {
     Packer p;
     p.put(o.measurement);
@@ -106,7 +108,7 @@ std::vector<char> packed(const RunOutcome& o)
     return p.data;
 }
 
-bool unpack(const std::vector<char>& data, RunOutcome& o)
+bool outcomeFromBytes(const std::vector<char>& data, RunOutcome& o)
 {
     Unpacker u(data);
     u.get(o.measurement);
@@ -118,6 +120,8 @@ bool unpack(const std::vector<char>& data, RunOutcome& o)
     u.get(o.distributions.meanEnergy);
     return u.complete();
 }
+
+namespace {
 
 RunOutcome runHere(const RunSpec& spec, const QueueSettings& settings,
                    const std::function<void(long long)>& progress)
@@ -174,7 +178,7 @@ bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child
         close(ends[0]);
         const RunOutcome o = runHere(spec, settings, nullptr);
         const bool complete = o.compared ? o.exact.complete : o.measurement.complete;
-        _exit(complete && writeAll(ends[1], packed(o)) ? 0 : 1);
+        _exit(complete && writeAll(ends[1], outcomeBytes(o)) ? 0 : 1);
     }
     close(ends[1]);
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -261,7 +265,7 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
                 continue;
             close(child.pipe);
             RunOutcome o;
-            const bool good = exitedWell(child.pid) && unpack(child.received, o);
+            const bool good = exitedWell(child.pid) && outcomeFromBytes(child.received, o);
             running.erase(runs[k]);
             if (stopped())
                 break;

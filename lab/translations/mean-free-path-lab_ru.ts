@@ -6,14 +6,14 @@
     <message>
         <location filename="../distributionplot.cpp" line="22"/>
         <location filename="../report.cpp" line="41"/>
-        <location filename="../sweepplot.cpp" line="158"/>
+        <location filename="../sweepplot.cpp" line="157"/>
         <source>red</source>
         <translation>красные</translation>
     </message>
     <message>
         <location filename="../distributionplot.cpp" line="22"/>
         <location filename="../report.cpp" line="41"/>
-        <location filename="../sweepplot.cpp" line="158"/>
+        <location filename="../sweepplot.cpp" line="157"/>
         <source>blue</source>
         <translation>синие</translation>
     </message>
@@ -124,123 +124,195 @@
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="73"/>
+        <location filename="../labtool.cpp" line="75"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="266"/>
+        <location filename="../labtool.cpp" line="268"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="267"/>
+        <location filename="../labtool.cpp" line="269"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="268"/>
+        <location filename="../labtool.cpp" line="270"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="276"/>
+        <location filename="../labtool.cpp" line="278"/>
+        <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
+        <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="282"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="280"/>
+        <location filename="../labtool.cpp" line="286"/>
         <source>at step %1 of run %2 of %3</source>
         <translation>на шаге %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="281"/>
+        <location filename="../labtool.cpp" line="287"/>
         <source>at step %1 of point %2 of %3</source>
         <translation>на шаге %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="282"/>
+        <location filename="../labtool.cpp" line="288"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="291"/>
+        <location filename="../labtool.cpp" line="297"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="292"/>
+        <location filename="../labtool.cpp" line="298"/>
         <source>run %1/%2, step %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, шаг %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="308"/>
+        <location filename="../labtool.cpp" line="318"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="322"/>
+        <location filename="../labtool.cpp" line="332"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="40"/>
+        <location filename="../merge.cpp" line="31"/>
+        <location filename="../options.cpp" line="41"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="48"/>
+        <location filename="../merge.cpp" line="34"/>
+        <source>merge: %1: unknown option; merge takes --csv FILE, --plot FILE and the parts&apos; files</source>
+        <translation>merge: %1: неизвестный параметр; merge принимает --csv ФАЙЛ, --plot ФАЙЛ и файлы частей</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="42"/>
+        <source>merge: give the files of the parts, which --shard K/N --csv FILE writes</source>
+        <translation>merge: укажите файлы частей, которые записывает --shard K/N --csv ФАЙЛ</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="52"/>
+        <source>%1: cannot read it: %2</source>
+        <translation>%1: не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="66"/>
+        <source>%1: a part of another sweep than %2: its options are &quot;%3&quot;, those of %2 &quot;%4&quot;</source>
+        <translation>%1: часть другой серии, чем %2: её параметры «%3», а у %2 «%4»</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="71"/>
+        <source>%1: one of %2 parts, but %3 is one of %4</source>
+        <translation>%1: одна из %2 частей, а %3 — одна из %4</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="78"/>
+        <source>%1: part %2 of %3 again, already read from %4</source>
+        <translation>%1: часть %2 из %3 повторно, она уже прочитана из %4</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="90"/>
+        <source>part %1 of %2 is missing</source>
+        <translation>нет части %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="91"/>
+        <source>parts %1 of %2 are missing</source>
+        <translation>нет частей %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="101"/>
+        <source>%1: run %2 does not fit the other parts</source>
+        <translation>%1: прогон %2 не согласуется с другими частями</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="106"/>
+        <source>run %1 of %2 is in none of the parts</source>
+        <translation>прогона %1 из %2 нет ни в одной части</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="49"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="73"/>
+        <location filename="../options.cpp" line="74"/>
         <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="192"/>
-        <location filename="../options.cpp" line="280"/>
+        <location filename="../options.cpp" line="213"/>
+        <location filename="../options.cpp" line="307"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="218"/>
+        <location filename="../options.cpp" line="239"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="233"/>
+        <location filename="../options.cpp" line="254"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="264"/>
+        <location filename="../options.cpp" line="285"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="271"/>
+        <location filename="../merge.cpp" line="32"/>
+        <location filename="../options.cpp" line="292"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="272"/>
+        <location filename="../options.cpp" line="293"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="413"/>
+        <location filename="../options.cpp" line="301"/>
+        <source>K/N, part K of N parts, N from 1 to %1</source>
+        <translation>K/N, часть K из N частей, N от 1 до %1</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="344"/>
+        <source>--plot: a part has no picture of its own; give --plot to merge</source>
+        <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="346"/>
+        <source>--shard: give --csv FILE for the part, which merge reads</source>
+        <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="446"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="414"/>
+        <location filename="../options.cpp" line="447"/>
         <source>frame dt, ns</source>
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="446"/>
+        <location filename="../options.cpp" line="479"/>
         <source>
 The run:
   --steps N        number of frames, 1 to %4 (default %1)
@@ -294,7 +366,20 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="492"/>
+        <location filename="../options.cpp" line="509"/>
+        <source>  --shard K/N      only part K of the N parts that the runs are dealt into, each
+                   about as long, into the file that --csv names; the command
+                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
+                   then writes the table and the files of the whole sweep
+</source>
+        <translation>  --shard K/N      только часть K из N частей, на которые делятся прогоны, каждая
+                   примерно равной длительности, в файл, названный --csv; команда
+                   mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
+                   затем записывает таблицу и файлы всей серии
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="530"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -321,7 +406,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="433"/>
+        <location filename="../options.cpp" line="466"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -336,14 +421,14 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="440"/>
+        <location filename="../options.cpp" line="473"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="477"/>
+        <location filename="../options.cpp" line="515"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
@@ -381,7 +466,7 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="503"/>
+        <location filename="../options.cpp" line="541"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -406,7 +491,7 @@ A packing above close packing runs, with a warning.
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="517"/>
+        <location filename="../options.cpp" line="555"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into.
@@ -584,57 +669,57 @@ Ctrl-C).
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="139"/>
+        <location filename="../runpoint.cpp" line="137"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="141"/>
+        <location filename="../runpoint.cpp" line="139"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="143"/>
+        <location filename="../runpoint.cpp" line="141"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="145"/>
+        <location filename="../runpoint.cpp" line="143"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="147"/>
+        <location filename="../runpoint.cpp" line="145"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="149"/>
+        <location filename="../runpoint.cpp" line="147"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="151"/>
+        <location filename="../runpoint.cpp" line="149"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="153"/>
+        <location filename="../runpoint.cpp" line="151"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="155"/>
+        <location filename="../runpoint.cpp" line="153"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="140"/>
+        <location filename="../sweepplot.cpp" line="139"/>
         <source>Mean free path against %1, %2 frames in one step each</source>
         <translation>Длина свободного пробега от %1, %2 кадров по одному шагу</translation>
     </message>
     <message numerus="yes">
-        <location filename="../sweepplot.cpp" line="141"/>
+        <location filename="../sweepplot.cpp" line="140"/>
         <source>Mean free path against %1, %2 frames in %n steps each</source>
         <translation>
             <numerusform>Длина свободного пробега от %1, %2 кадров по %n шагу</numerusform>
@@ -643,24 +728,44 @@ Ctrl-C).
         </translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="144"/>
+        <location filename="../sweepplot.cpp" line="143"/>
         <source>mean free path, nm</source>
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="159"/>
+        <location filename="../sweepplot.cpp" line="158"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="161"/>
+        <location filename="../sweepplot.cpp" line="160"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="163"/>
+        <location filename="../sweepplot.cpp" line="162"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="149"/>
+        <source>%1: not a part written by mean-free-path-lab --shard</source>
+        <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="153"/>
+        <source>%1: written by another version of the tool (%2; this one is %3)</source>
+        <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="167"/>
+        <source>%1: line %2 is damaged</source>
+        <translation>%1: строка %2 повреждена</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="176"/>
+        <source>%1: incomplete or damaged after line %2</source>
+        <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
 </context>
 </TS>
