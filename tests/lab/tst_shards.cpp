@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +85,7 @@ private slots:
     void partsCostAboutTheSame();
     void mergedPartsAreTheWholeSweep_data();
     void mergedPartsAreTheWholeSweep();
+    void throughGnuParallel();
     void badPartsAreRefused_data();
     void badPartsAreRefused();
 
@@ -216,6 +218,28 @@ void ShardsTest::mergedPartsAreTheWholeSweep()
     QStringList reversed = files;
     std::reverse(reversed.begin(), reversed.end());
     const Outputs merge = merged(reversed, name + QStringLiteral("-merged"));
+    QCOMPARE(merge.table, single.table);
+    QCOMPARE(merge.csv, single.csv);
+    QCOMPARE(merge.picture, single.picture);
+}
+
+// The same sweep's parts run at once by GNU parallel, as on a machine of many cores or over
+// ssh on several, and merged.
+void ShardsTest::throughGnuParallel()
+{
+    const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+    QVERIFY2(!parallel.isEmpty(), "GNU parallel (Debian's parallel) is not installed");
+    const QString part = folder.filePath(QStringLiteral("parallel-{}.part"));
+    const ToolRun r = run(
+        parallel, QStringList{"--will-cite", "--halt", "now,fail=1", "--jobs", "3", tool} + sweep +
+                      QStringList{"--shard", "{}/3", "--csv", part, ":::", "1", "2", "3"});
+    QVERIFY2(r.status == 0, r.err.constData());
+    QStringList files;
+    for (const char* k : {"1", "2", "3"})
+        files << QString(part).replace(QStringLiteral("{}"), QLatin1String(k));
+    const Outputs merge = merged(files, QStringLiteral("parallel-merged"));
+    const Outputs single = whole(sweep, QStringLiteral("parallel-whole"));
+    QVERIFY(!single.csv.isEmpty());
     QCOMPARE(merge.table, single.table);
     QCOMPARE(merge.csv, single.csv);
     QCOMPARE(merge.picture, single.picture);
