@@ -16,7 +16,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr qint64 progressMilliseconds = 200;
+// A run's pace is shown once it has gone this long, by when it has settled.
+constexpr double paceSeconds = 3;
 
 const char* const toolName = "mean-free-path-lab";
 
@@ -33,33 +37,81 @@ int fail(QTextStream& err, const QString& message, int status)
     return status;
 }
 
-// The progress line on a terminal, rewritten in place a few times a second.
+// Where a queue of runs is, for the progress line.
+struct QueuePosition
+{
+    QString where;
+    double done;  // runs done with child processes, steps done without
+    double total; // of the same
+    bool runs;    // counted in runs
+};
+
+// A rate with three significant digits, as many decimals as that takes and no exponent.
+QString rateText(double rate)
+{
+    const int decimals = rate > 0 ? 2 - int(std::floor(std::log10(rate))) : 0;
+    return QString::number(rate, 'f', std::max(decimals, 0));
+}
+
+QString clockText(double seconds)
+{
+    const long long whole = std::llround(seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The progress line on a terminal, rewritten in place a few times a second. Once the queue has
+// gone a few seconds past its first report (when the first run is set up and stepping), the
+// line gives the pace since then and the time left at that pace.
 class ProgressLine
 {
 public:
-    ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown) { clock.start(); }
+    ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown)
+    {
+        clock.start();
+        sinceStart.start();
+    }
 
-    void show(const QString& text)
+    // The position is asked for only when it is shown.
+    void show(const std::function<QueuePosition()>& position)
     {
         if (!shown || clock.elapsed() < progressMilliseconds)
             return;
         clock.restart();
-        err << '\r' << text << "   " << Qt::flush;
-        written = true;
+        const QueuePosition p = position();
+        const double seconds = sinceStart.elapsed() / 1000.0;
+        if (firstSeconds < 0) {
+            firstSeconds = seconds;
+            firstDone = p.done;
+        }
+        QString line = p.where;
+        if (seconds - firstSeconds >= paceSeconds && p.done > firstDone) {
+            const double rate = (p.done - firstDone) / (seconds - firstSeconds);
+            line = (p.runs ? LabText::tr("%1; %2 runs/s, %3 left")
+                           : LabText::tr("%1; %2 steps/s, %3 left"))
+                       .arg(p.where, rateText(rate), clockText((p.total - p.done) / rate));
+        }
+        err << '\r' << line.leftJustified(written) << Qt::flush;
+        written = int(line.size());
     }
 
     void clear()
     {
-        if (written)
-            err << '\r' << QString(60, QLatin1Char(' ')) << '\r' << Qt::flush;
-        written = false;
+        if (written > 0)
+            err << '\r' << QString(written, QLatin1Char(' ')) << '\r' << Qt::flush;
+        written = 0;
     }
 
 private:
     QTextStream& err;
     bool shown;
-    bool written = false;
+    int written = 0; // the width of the line on the terminal
     QElapsedTimer clock;
+    QElapsedTimer sinceStart;
+    double firstSeconds = -1; // s, of the first report
+    double firstDone = 0;
 };
 
 QString signalName(int number)
@@ -291,16 +343,19 @@ QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& opti
         .arg(keptMessage(finished));
 }
 
-QString progressText(const QueueSettings& settings, int runs, int run, long long step)
+// The run and its step, or with child processes the runs done.
+QueuePosition queuePosition(const QueueSettings& settings, int runs, int run, long long step)
 {
     if (std::min(settings.jobs, runs) > 1)
-        return LabText::tr("runs done %1/%2").arg(run).arg(runs);
-    return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
-        .arg(run + 1)
-        .arg(runs)
-        .arg(step)
-        .arg(settings.steps)
-        .arg(100 * step / settings.steps);
+        return {LabText::tr("runs done %1/%2").arg(run).arg(runs), double(run), double(runs), true};
+    return {LabText::tr("run %1/%2, step %3/%4 (%5 %)")
+                .arg(run + 1)
+                .arg(runs)
+                .arg(step)
+                .arg(settings.steps)
+                .arg(100 * step / settings.steps),
+            double(run) * double(settings.steps) + double(step),
+            double(runs) * double(settings.steps), false};
 }
 
 } // namespace
@@ -394,7 +449,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             finished(int(run), merged.outcomes[run]);
     } else {
         end = runQueue(queued, settings, finished, [&](int run, long long step) {
-            progress.show(progressText(settings, queued.size(), run, step));
+            progress.show([&] { return queuePosition(settings, queued.size(), run, step); });
         });
     }
     progress.clear();

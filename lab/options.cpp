@@ -181,7 +181,7 @@ QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& mess
         return message;
     return QStringLiteral("--sweep %1=%2: %3")
         .arg(o.sweep.name)
-        .arg(sweptValue(o, spec))
+        .arg(settingText(sweptValue(o, spec)))
         .arg(message);
 }
 
@@ -358,7 +358,9 @@ ParsedOptions parseOptions(const QStringList& arguments)
     if (reader.error.isEmpty() && running) {
         const QVector<RunSpec> specs = runSpecs(o);
         for (const RunSpec& spec : specs) {
-            const QString problem = pointProblem(spec.point, spec.stepNanoseconds);
+            QString problem = pointProblem(spec.point, spec.stepNanoseconds);
+            if (problem.isEmpty() && (o.method == Method::step || o.compare))
+                problem = stepCountProblem(spec.point);
             if (!problem.isEmpty()) {
                 reader.fail(runMessage(o, spec, problem));
                 break;
@@ -427,6 +429,11 @@ RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
     return {m.point, step * std::max(1, o.substeps), step, m.seed};
 }
 
+QString settingText(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
 QVector<RunSpec> runSpecs(const LabOptions& o)
 {
     const QVector<double> values = o.sweeping ? sweepValues(o.sweep) : QVector<double>{0};
@@ -476,6 +483,7 @@ QString usageText()
                     .arg(s.minimum)
                     .arg(s.maximum)
                     .arg(settingValue(s, defaults.point));
+    text += LabText::tr("  (a count above %1 with --method exact only)\n").arg(maximumStepCount);
     text += LabText::tr(
                 "\nThe run:\n"
                 "  --steps N        number of frames, 1 to %4 (default %1)\n"

@@ -97,8 +97,9 @@ double sweptValue(const LabOptions& options, const RunSpec& spec);
 // The run that gave the measurement.
 RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
 
-// The run that gave the measurement.
-RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+// A setting's value as the table and the messages write it: whole numbers in full (a million
+// discs, not 1e+06), others to twelve significant digits.
+QString settingText(double value);
 
 // The runs the tool goes through in order: for each value of the sweep (or for the one point)
 // each of the seeds.

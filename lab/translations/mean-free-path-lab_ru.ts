@@ -124,72 +124,82 @@
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="75"/>
+        <location filename="../labtool.cpp" line="92"/>
+        <source>%1; %2 runs/s, %3 left</source>
+        <translation>%1; %2 прогонов/с, осталось %3</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="93"/>
+        <source>%1; %2 steps/s, %3 left</source>
+        <translation>%1; %2 шагов/с, осталось %3</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="127"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="268"/>
+        <location filename="../labtool.cpp" line="320"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="269"/>
+        <location filename="../labtool.cpp" line="321"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="270"/>
+        <location filename="../labtool.cpp" line="322"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="278"/>
+        <location filename="../labtool.cpp" line="330"/>
         <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
         <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="282"/>
+        <location filename="../labtool.cpp" line="334"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="286"/>
+        <location filename="../labtool.cpp" line="338"/>
         <source>at step %1 of run %2 of %3</source>
         <translation>на шаге %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="287"/>
+        <location filename="../labtool.cpp" line="339"/>
         <source>at step %1 of point %2 of %3</source>
         <translation>на шаге %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="288"/>
+        <location filename="../labtool.cpp" line="340"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="297"/>
+        <location filename="../labtool.cpp" line="350"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="298"/>
+        <location filename="../labtool.cpp" line="351"/>
         <source>run %1/%2, step %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, шаг %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="318"/>
+        <location filename="../labtool.cpp" line="373"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="332"/>
+        <location filename="../labtool.cpp" line="387"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../merge.cpp" line="31"/>
+        <location filename="../merge.cpp" line="32"/>
         <location filename="../options.cpp" line="41"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
@@ -240,7 +250,7 @@
         <translation>%1: прогон %2 не согласуется с другими частями</translation>
     </message>
     <message>
-        <location filename="../merge.cpp" line="106"/>
+        <location filename="../merge.cpp" line="108"/>
         <source>run %1 of %2 is in none of the parts</source>
         <translation>прогона %1 из %2 нет ни в одной части</translation>
     </message>
@@ -287,7 +297,7 @@
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="301"/>
+        <location filename="../options.cpp" line="302"/>
         <source>K/N, part K of N parts, N from 1 to %1</source>
         <translation>K/N, часть K из N частей, N от 1 до %1</translation>
     </message>
@@ -302,17 +312,24 @@
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="446"/>
+        <location filename="../options.cpp" line="453"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="447"/>
+        <location filename="../options.cpp" line="454"/>
         <source>frame dt, ns</source>
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="479"/>
+        <location filename="../options.cpp" line="486"/>
+        <source>  (a count above %1 with --method exact only)
+</source>
+        <translation>  (число дисков больше %1 — только с --method exact)
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="487"/>
         <source>
 The run:
   --steps N        number of frames, 1 to %4 (default %1)
@@ -366,7 +383,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="509"/>
+        <location filename="../options.cpp" line="517"/>
         <source>  --shard K/N      only part K of the N parts that the runs are dealt into, each
                    about as long, into the file that --csv names; the command
                    mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
@@ -379,7 +396,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="530"/>
+        <location filename="../options.cpp" line="538"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -406,7 +423,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="466"/>
+        <location filename="../options.cpp" line="473"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -421,14 +438,14 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="473"/>
+        <location filename="../options.cpp" line="480"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="515"/>
+        <location filename="../options.cpp" line="523"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
@@ -466,7 +483,7 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="541"/>
+        <location filename="../options.cpp" line="549"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -491,7 +508,7 @@ A packing above close packing runs, with a warning.
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="555"/>
+        <location filename="../options.cpp" line="563"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into.
@@ -570,58 +587,58 @@ Ctrl-C).
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="89"/>
+        <location filename="../report.cpp" line="87"/>
         <source>mean</source>
         <translation>среднее</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="126"/>
+        <location filename="../report.cpp" line="124"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="129"/>
+        <location filename="../report.cpp" line="127"/>
         <source>a frame&apos;s share</source>
         <translation>долю кадра</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="129"/>
+        <location filename="../report.cpp" line="127"/>
         <source>%1 ns</source>
         <translation>%1 нс</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="132"/>
+        <location filename="../report.cpp" line="130"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="134"/>
+        <location filename="../report.cpp" line="132"/>
         <source>, as the demonstration steps them</source>
         <translation>, как шагает демонстрация</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="136"/>
+        <location filename="../report.cpp" line="134"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="146"/>
+        <location filename="../report.cpp" line="144"/>
         <source>Run: %1 steps of %2%3, seed %4
 </source>
         <translation>Прогон: %1 шагов по %2%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="114"/>
+        <location filename="../report.cpp" line="112"/>
         <source>     frames of %1 ns in one step each%2
 </source>
         <translation>        кадры по %1 нс, по одному шагу в каждом%2
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../report.cpp" line="115"/>
+        <location filename="../report.cpp" line="113"/>
         <source>     frames of %1 ns in %n steps each%2
 </source>
         <translation>
@@ -634,84 +651,89 @@ Ctrl-C).
         </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="150"/>
+        <location filename="../report.cpp" line="148"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="157"/>
+        <location filename="../report.cpp" line="155"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="160"/>
+        <location filename="../report.cpp" line="158"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="161"/>
+        <location filename="../report.cpp" line="159"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="199"/>
+        <location filename="../report.cpp" line="197"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="137"/>
+        <location filename="../runpoint.cpp" line="140"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="139"/>
+        <location filename="../runpoint.cpp" line="142"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="141"/>
+        <location filename="../runpoint.cpp" line="144"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="143"/>
+        <location filename="../runpoint.cpp" line="146"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="145"/>
+        <location filename="../runpoint.cpp" line="148"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="147"/>
+        <location filename="../runpoint.cpp" line="150"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="149"/>
+        <location filename="../runpoint.cpp" line="152"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="151"/>
+        <location filename="../runpoint.cpp" line="154"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="153"/>
+        <location filename="../runpoint.cpp" line="156"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="202"/>
+        <source>%1: %2 discs are for --method exact; the time step runs at most %3 of a species</source>
+        <translation>%1: %2 дисков — только для --method exact; шаг по времени берёт не больше %3 дисков одного вида</translation>
     </message>
     <message>
         <location filename="../sweepplot.cpp" line="139"/>
@@ -748,22 +770,22 @@ Ctrl-C).
         <translation>%1, прогноз</translation>
     </message>
     <message>
-        <location filename="../shards.cpp" line="149"/>
+        <location filename="../shards.cpp" line="148"/>
         <source>%1: not a part written by mean-free-path-lab --shard</source>
         <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
     </message>
     <message>
-        <location filename="../shards.cpp" line="153"/>
+        <location filename="../shards.cpp" line="152"/>
         <source>%1: written by another version of the tool (%2; this one is %3)</source>
         <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
     </message>
     <message>
-        <location filename="../shards.cpp" line="167"/>
+        <location filename="../shards.cpp" line="166"/>
         <source>%1: line %2 is damaged</source>
         <translation>%1: строка %2 повреждена</translation>
     </message>
     <message>
-        <location filename="../shards.cpp" line="176"/>
+        <location filename="../shards.cpp" line="175"/>
         <source>%1: incomplete or damaged after line %2</source>
         <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
