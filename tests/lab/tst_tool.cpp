@@ -63,6 +63,7 @@ private slots:
     void compareGivesTheStepOverTheExact();
     void interruptedRunWithoutPointLeavesTheFile();
     void framesAreSplitAsTheDemonstrationSplitsThem();
+    void interruptedPartWritesNothing();
     void exactMethodTakesGasesBeyondTheStep();
     void progressGivesPaceAndTimeLeft();
     void badInput_data();
@@ -243,6 +244,41 @@ void ToolTest::framesAreSplitAsTheDemonstrationSplitsThem()
     QVERIFY(!plain.out.contains("as the demonstration"));
     const ToolRun split = runTool({"--steps", "2", "--dt", "0.1", "--substeps", "4"});
     QVERIFY2(split.out.contains("Run: 8 steps of 0.025 ns"), qPrintable(split.out));
+}
+
+// A part is whole or not written: interrupted after its first run, it leaves the file as it
+// was, where the same sweep run whole keeps its finished point.
+void ToolTest::interruptedPartWritesNothing()
+{
+    const QString path = folder.filePath("interrupted.part");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+    file.close();
+    // A quick point and a long one.
+    const QStringList sweep{"--count2", "0",    "--sweep", "count1=10:2000:1990",
+                            "--steps",  "3000", "--jobs",  "1",
+                            "--csv",    path};
+    std::atomic<bool> interrupted{false};
+    const auto stopAfterTheFirstRun = [&](const QStringList& arguments) {
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            interrupted = true;
+        });
+        const ToolRun run = runTool(arguments, &interrupted);
+        stopper.join();
+        interrupted = false;
+        return run;
+    };
+    const ToolRun part = stopAfterTheFirstRun(sweep + QStringList{"--shard", "1/1"});
+    QCOMPARE(part.status, exitSignalBase + SIGINT);
+    QVERIFY2(part.out.contains(QStringLiteral("    10     red")), qPrintable(part.out));
+    QVERIFY2(part.err.contains(QStringLiteral("a part is written only once all its runs are done")),
+             qPrintable(part.err));
+    QCOMPARE(contents(path), QByteArray("old\n"));
+    const ToolRun whole = stopAfterTheFirstRun(sweep);
+    QCOMPARE(whole.status, exitSignalBase + SIGINT);
+    QVERIFY2(whole.err.contains(QStringLiteral("keeping the 1 finished point")),
+             qPrintable(whole.err));
 }
 
 // The exact engine runs gases of more discs than the time step takes, which is refused them.
