@@ -459,14 +459,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return fail(err, end.failure, exitOutputFailed);
 
     int signal = 0;
-    if (end.complete && sharded) {
-        // A part's table is its runs; the sweep's last lines come with the merge.
-    } else if (end.complete) {
+    // A part's table is its runs: the sweep's last lines come with the merge.
+    if (end.complete && !sharded) {
         table << seedSweepMean(options, results);
         if (options.histogram != Histogram::none)
             table << '\n' << distributionSummary(options.histogram, results.distributions());
         table << Qt::flush;
-    } else {
+    } else if (!end.complete) {
         showReady(true);
         signal = interruptSignal(environment);
         fail(err, interruptMessage(signal, end, options, queued.size(), results.points().size()),
