@@ -306,8 +306,11 @@ ParsedOptions parseOptions(const QStringList& arguments)
         } else {
             reader.fail(LabText::tr("%1: unknown option (see --help)").arg(option));
         }
+        // One form for each option, so that --count1 30 and --count1=30 name the same sweep.
         if (!isOutputOption(name))
-            o.runArguments += arguments.mid(start, reader.next - start);
+            o.runArguments << (reader.next - start > 1 || hasInline
+                                   ? option + QLatin1Char('=') + text
+                                   : option);
     }
 
     if (reader.error.isEmpty() && duration > 0) {

@@ -68,8 +68,8 @@ struct LabOptions
     QString csvPath;
     QString plotPath;
     Shard shard; // with --shard, csvPath names the part's file
-    // The arguments that make the runs: all but --shard, --jobs, --csv and --plot, with which a
-    // part names its sweep.
+    // The arguments that make the runs, each as --name or --name=value: all but --shard, --jobs,
+    // --csv and --plot, with which a part names its sweep.
     QStringList runArguments;
     bool help = false;
     bool version = false;

@@ -86,6 +86,7 @@ private slots:
     void mergedPartsAreTheWholeSweep_data();
     void mergedPartsAreTheWholeSweep();
     void throughGnuParallel();
+    void optionsWrittenEitherWay();
     void badPartsAreRefused_data();
     void badPartsAreRefused();
 
@@ -243,6 +244,22 @@ void ShardsTest::throughGnuParallel()
     QCOMPARE(merge.table, single.table);
     QCOMPARE(merge.csv, single.csv);
     QCOMPARE(merge.picture, single.picture);
+}
+
+// An option and its value as two arguments or as one name the same sweep.
+void ShardsTest::optionsWrittenEitherWay()
+{
+    const QStringList apart{"--count1", "30",  "--count2", "31",
+                            "--steps",  "200", "--sweep",  "count1=10:30:10"};
+    const QStringList joined{"--count1=30", "--count2=31", "--steps=200",
+                             "--sweep=count1=10:30:10"};
+    const QStringList first = shards(apart, 2, QStringLiteral("apart"));
+    const QStringList second = shards(joined, 2, QStringLiteral("joined"));
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(second.size(), 2);
+    const Outputs merge = merged({first[0], second[1]}, QStringLiteral("either-merged"));
+    QCOMPARE(merge.csv, whole(joined, QStringLiteral("either-whole")).csv);
+    QVERIFY(!merge.csv.isEmpty());
 }
 
 // A part missing, repeated, of another gas, of another version of the tool or cut short is
