@@ -138,18 +138,6 @@ bool readSweep(const QString& text, Sweep& sweep, QString& error)
     return true;
 }
 
-bool readShard(const QString& text, Shard& shard)
-{
-    const QStringList numbers = text.split(QLatin1Char('/'));
-    long long part = 0;
-    long long parts = 0;
-    if (numbers.size() != 2 || !readWhole(numbers[1], 1, maximumShards, parts) ||
-        !readWhole(numbers[0], 1, parts, part))
-        return false;
-    shard = {int(part), int(parts)};
-    return true;
-}
-
 // The options that say where the runs go and how, not what they are.
 bool isOutputOption(const QString& name)
 {
@@ -430,6 +418,18 @@ RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
 {
     const double step = m.stepSeconds / nanometre;
     return {m.point, step * std::max(1, o.substeps), step, m.seed};
+}
+
+bool readShard(const QString& text, Shard& shard)
+{
+    const QStringList numbers = text.split(QLatin1Char('/'));
+    long long part = 0;
+    long long parts = 0;
+    if (numbers.size() != 2 || !readWhole(numbers[1], 1, maximumShards, parts) ||
+        !readWhole(numbers[0], 1, parts, part))
+        return false;
+    shard = {int(part), int(parts)};
+    return true;
 }
 
 QString settingText(double value)

@@ -97,6 +97,9 @@ double sweptValue(const LabOptions& options, const RunSpec& spec);
 // The run that gave the measurement.
 RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
 
+// Reads K/N, part K of N parts; false where it is none.
+bool readShard(const QString& text, Shard& shard);
+
 // A setting's value as the table and the messages write it: whole numbers in full (a million
 // discs, not 1e+06), others to twelve significant digits.
 QString settingText(double value);

@@ -56,19 +56,6 @@ QStringList decoded(const QString& text)
     return arguments;
 }
 
-// Reads "K/N" after the mark.
-bool readFraction(const QString& text, int& part, int& parts)
-{
-    const QStringList numbers = text.split(QLatin1Char('/'));
-    bool partOk = false;
-    bool partsOk = false;
-    if (numbers.size() != 2)
-        return false;
-    part = numbers[0].toInt(&partOk);
-    parts = numbers[1].toInt(&partsOk);
-    return partOk && partsOk && part >= 1 && part <= parts;
-}
-
 } // namespace
 
 double runCost(const LabOptions& o, const RunSpec& spec)
@@ -144,7 +131,8 @@ Part readPart(const QString& file, const QByteArray& text)
     const std::optional<QString> fraction = field(0, partMark);
     const std::optional<QString> tool = field(1, toolMark);
     const std::optional<QString> options = field(2, optionsMark);
-    if (!fraction || !tool || !options || !readFraction(*fraction, p.part, p.parts)) {
+    Shard shard;
+    if (!fraction || !tool || !options || !readShard(*fraction, shard)) {
         p.error = LabText::tr("%1: not a part written by mean-free-path-lab --shard").arg(file);
         return p;
     }
@@ -153,6 +141,8 @@ Part readPart(const QString& file, const QByteArray& text)
                       .arg(file, *tool, partTool());
         return p;
     }
+    p.part = shard.part;
+    p.parts = shard.parts;
     p.arguments = decoded(*options);
     int line = 3;
     for (; field(line, runMark); ++line) {
