@@ -35,14 +35,11 @@ public:
     }
     void bounced(int, double) override {}
 
-    // The species' books with every disc at the gas's time now.
-    void finish(Measurement& m, const Forecasts& forecasts)
+    // The species' books with every disc at the gas's time now, as discs holds them.
+    void finish(Measurement& m, const Forecasts& forecasts, const std::vector<Disc>& discs)
     {
-        std::vector<Disc> discs(gas.size());
-        for (int i = 0; i < gas.size(); ++i) {
-            discs[i] = gas.disc(i);
+        for (int i = 0; i < gas.size(); ++i)
             paths[i].path.advance(gas.time() - openedAt[i]);
-        }
         m.first = first.result(forecasts.first, discs, paths);
         m.second = second.result(forecasts.second, discs, paths);
     }
@@ -106,10 +103,11 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
             break;
     }
     m.complete = m.stepsDone == control.steps;
+    const DiscSpan atEnd = discsNow();
     if (record)
-        record->finish(m.stepsDone, discsNow());
-    m.kineticTemperature = kineticTemperatureOf(discsNow());
-    recorder.finish(m, computeForecasts(parameters, point.box));
+        record->finish(m.stepsDone, atEnd);
+    m.kineticTemperature = kineticTemperatureOf(atEnd);
+    recorder.finish(m, computeForecasts(parameters, point.box), discs);
     return m;
 }
 
