@@ -4,16 +4,17 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include <algorithm>
-
 namespace {
 
 // Segments a piece holds: the newest piece, stroked in every frame, is never longer.
 constexpr int pieceLength = 256;
+// The turns a trajectory keeps before it lets the older half go: a run's first minutes whole,
+// however dense the gas, in a few megabytes.
+constexpr int mostTurns = 1 << 17;
 
 } // namespace
 
-TrajectoryItem::TrajectoryItem() = default;
+TrajectoryItem::TrajectoryItem() : GrowingPathItem(mostTurns) {}
 
 TrajectoryItem::~TrajectoryItem() = default;
 
@@ -49,18 +50,19 @@ void TrajectoryItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
 int TrajectoryItem::firstKept(const QPainterPath& whole) const
 {
-    // Where nothing has been painted yet, the older half goes undrawn.
-    return layeredUpTo > 0 ? layeredUpTo : whole.elementCount() / 2;
+    return whole.elementCount() / 2;
 }
 
-void TrajectoryItem::dropped(int count)
+void TrajectoryItem::dropped(int)
 {
-    layeredUpTo = std::max(0, layeredUpTo - count);
+    // The picture shows what the path holds: the layer is drawn again from the newer half.
+    restarted();
 }
 
 void TrajectoryItem::restarted()
 {
     layerMapping = Mapping();
+    layeredUpTo = 0;
 }
 
 Qt::PenCapStyle TrajectoryItem::capAt(int from) const

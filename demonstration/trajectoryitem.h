@@ -33,7 +33,7 @@ private:
         bool operator==(const Mapping& other) const;
     };
 
-    // The pieces in the layer may go; the newest stroke starts where they end.
+    // A trajectory grown past the most a path keeps keeps its newer half, and shows it.
     int firstKept(const QPainterPath& whole) const override;
     void dropped(int count) override;
     void restarted() override;

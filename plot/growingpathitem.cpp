@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-GrowingPathItem::GrowingPathItem() = default;
+GrowingPathItem::GrowingPathItem(int most) : mostElements(most) {}
 
 GrowingPathItem::~GrowingPathItem() = default;
 

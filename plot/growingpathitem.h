@@ -10,7 +10,8 @@
 class GrowingPathItem : public QGraphicsPathItem
 {
 public:
-    GrowingPathItem();
+    // A path longer than mostElements is trimmed.
+    explicit GrowingPathItem(int mostElements);
     ~GrowingPathItem() override;
 
     // Appends a line to point to path and makes the result the item's path. The item lets go
@@ -21,9 +22,6 @@ public:
     void restartAt(QPainterPath& path, const QPointF& point);
 
     QRectF boundingRect() const override;
-
-    // However long a run lasts, a path holds no more elements than this before it is trimmed.
-    static constexpr int mostElements = 1 << 16;
 
 protected:
     // The first element of a path grown past mostElements that must stay.
@@ -40,6 +38,7 @@ protected:
 private:
     void takeInNewElements(const QPainterPath& path);
 
+    int mostElements;
     int countedElements = 0;
     double left = 0;
     double top = 0;
