@@ -179,9 +179,15 @@ void LectureTest::clearingTrajectoriesKeepsTheRun()
         QCOMPARE(trajectories[k]->path().currentPosition(),
                  QPointF(disc.x + disc.radius, disc.y + disc.radius));
     }
+    // The next frame draws on from there: to the disc, through any collision on the way.
     dialog->advanceBy(frameTime);
-    for (const QGraphicsPathItem* trajectory : trajectories)
-        QCOMPARE(trajectory->path().elementCount(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const Particle& disc = run[tracked[k]];
+        QVERIFY(trajectories[k]->path().elementCount() >= 2);
+        QVERIFY(trajectories[k]->path().elementCount() < 10);
+        QCOMPARE(trajectories[k]->path().currentPosition(),
+                 QPointF(disc.x + disc.radius, disc.y + disc.radius));
+    }
 }
 
 void LectureTest::gasesAtTheEdgeOfPacking_data()
