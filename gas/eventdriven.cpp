@@ -23,6 +23,10 @@ constexpr double cellCostFactor = 0.5;
 // centre, so that discs in contact always lie in neighbouring cells.
 constexpr double cellMargin = 1e-9;
 
+// The discs are stored anew in the order of their cells after this many events a disc, so that
+// the discs near one another stay near one another in memory as they wander.
+constexpr long long reorderingEvents = 16;
+
 // A coordinate held inside [0, limit]; a side too short for the disc leaves it at 0.
 double inside(double coordinate, double limit)
 {
@@ -95,8 +99,13 @@ EventDrivenGas::EventDrivenGas(const std::vector<Disc>& discs, const Box& box)
         bodies[i] = Body{d.x + d.radius, d.y + d.radius, d.vx, d.vy, 0, d.radius, 0};
     }
     pending.assign(count, Pending{{never, Kind::none, -1, 0}, {never, 0, 0}, -1, 0, {0, 0}});
+    callerIndex.resize(count);
+    for (int i = 0; i < count; ++i)
+        callerIndex[i] = i;
+    storedIndex = callerIndex;
     setUpGrid();
     queue = EventQueue(count);
+    storeInCellOrder();
     for (int i = 0; i < count; ++i)
         predict(i);
 }
@@ -144,6 +153,8 @@ EventDrivenGas::Advance EventDrivenGas::advanceTo(double time, EventObserver* ob
             return Advance::budgetSpent;
         eventsAtNow = queue.earliestTime() > now ? 0 : eventsAtNow + 1;
         handleNextEvent(observer);
+        if (++eventsSinceOrdered > reorderingEvents * size())
+            storeInCellOrder();
     }
     // The discs are not moved: how often the gas is looked at leaves its round-off unchanged.
     now = std::max(now, time);
@@ -153,7 +164,7 @@ EventDrivenGas::Advance EventDrivenGas::advanceTo(double time, EventObserver* ob
 Disc EventDrivenGas::disc(int i) const
 {
     Disc d = originals[i];
-    const Body& b = bodies[i];
+    const Body& b = bodies[storedIndex[i]];
     const double elapsed = now - b.time;
     d.x = inside(b.x + b.vx * elapsed - b.radius, box.width - d.width);
     d.y = inside(b.y + b.vy * elapsed - b.radius, box.height - d.height);
@@ -182,8 +193,8 @@ void EventDrivenGas::collide(int p, int q, EventObserver* observer)
 {
     bringUpToDate(p);
     bringUpToDate(q);
-    Disc first = disc(p);
-    Disc second = disc(q);
+    Disc first = disc(callerIndex[p]);
+    Disc second = disc(callerIndex[q]);
     ::collide(first, second);
     bodies[p].vx = first.vx;
     bodies[p].vy = first.vy;
@@ -198,7 +209,7 @@ void EventDrivenGas::collide(int p, int q, EventObserver* observer)
     pending[q].lastPartnerChanges = bodies[p].changes;
     ++collisionCount;
     if (observer)
-        observer->collided(p, q, now);
+        observer->collided(callerIndex[p], callerIndex[q], now);
     predict(p);
     predict(q);
 }
@@ -219,7 +230,7 @@ void EventDrivenGas::bounce(int i, Kind wall, EventObserver* observer)
     pending[i].lastPartner = -1;
     ++bounceCount;
     if (observer)
-        observer->bounced(i, now);
+        observer->bounced(callerIndex[i], now);
     predict(i);
 }
 
@@ -341,4 +352,46 @@ void EventDrivenGas::file(int i, int column, int row)
 {
     pending[i].place = Place{column, row};
     lists.move(i, row * columns + column);
+}
+
+void EventDrivenGas::storeInCellOrder()
+{
+    const int count = size();
+    // A counting sort by cell, in row order; within a cell the discs keep their order.
+    std::vector<int> cellStart(std::size_t(columns) * rows + 1, 0);
+    for (const Pending& p : pending)
+        ++cellStart[std::size_t(p.place.row) * columns + p.place.column + 1];
+    for (std::size_t c = 1; c < cellStart.size(); ++c)
+        cellStart[c] += cellStart[c - 1];
+    std::vector<int> moved(count);
+    for (int i = 0; i < count; ++i)
+        moved[i] =
+            cellStart[std::size_t(pending[i].place.row) * columns + pending[i].place.column]++;
+
+    std::vector<Body> movedBodies(count);
+    std::vector<Pending> movedPending(count);
+    std::vector<int> movedCallerIndex(count);
+    for (int i = 0; i < count; ++i) {
+        const int k = moved[i];
+        movedBodies[k] = bodies[i];
+        Pending p = pending[i];
+        if (p.contact.kind == Kind::pair)
+            p.contact.partner = moved[p.contact.partner];
+        if (p.lastPartner >= 0)
+            p.lastPartner = moved[p.lastPartner];
+        movedPending[k] = p;
+        movedCallerIndex[k] = callerIndex[i];
+        storedIndex[callerIndex[i]] = k;
+    }
+    bodies.swap(movedBodies);
+    pending.swap(movedPending);
+    callerIndex.swap(movedCallerIndex);
+
+    // Filed from the last, each cell's list runs in the new order.
+    lists.reset(columns * rows, count);
+    for (int i = count - 1; i >= 0; --i)
+        lists.insert(i, pending[i].place.row * columns + pending[i].place.column);
+    for (int i = 0; i < count; ++i)
+        schedule(i);
+    eventsSinceOrdered = 0;
 }

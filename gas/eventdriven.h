@@ -115,6 +115,7 @@ private:
     };
 
     void setUpGrid();
+    void storeInCellOrder();
     void handleNextEvent(EventObserver* observer);
     void collide(int p, int q, EventObserver* observer);
     void bounce(int i, Kind wall, EventObserver* observer);
@@ -135,6 +136,11 @@ private:
     std::vector<Disc> originals; // the fields that do not change: radius, mass, sizes
     std::vector<Body> bodies;
     std::vector<Pending> pending;
+    // The discs are stored in the order of their cells, renumbered as they move; the observer
+    // and disc() speak of them in the caller's order.
+    std::vector<int> callerIndex; // each stored disc's index in the caller's order
+    std::vector<int> storedIndex; // where each of the caller's discs is stored
+    long long eventsSinceOrdered = 0;
     double now = 0;
     long long eventsAtNow = 0; // events in a row resolved at the time now
     long long collisionCount = 0;
