@@ -1,9 +1,10 @@
 #pragma once
 
 #include "gas/disc.h"
+#include "gas/freepathtally.h"
+#include "gas/gastally.h"
 #include "gas/runsetup.h"
 #include "lab/distributions.h"
-#include "lab/freepathtally.h"
 
 #include <atomic>
 #include <functional>
@@ -69,3 +70,10 @@ Measurement measure(const RunPoint& point, const RunControl& control);
 // The same from discs already set up: the point's discs, red first. The control's seed is only
 // recorded.
 Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control);
+
+// The end of a step counted from 0, in simulated seconds: the time of the collisions it finds.
+double stepEnd(long long step, double stepSeconds);
+
+// A species' columns from the tally of a run at the time, with the discs as they are then.
+SpeciesMeasurement speciesMeasurement(GasTally& tally, GasTally::Species s, double forecast,
+                                      const DiscSpan& discs, double time);
