@@ -93,6 +93,6 @@ StepCollisions stepAndTally(PairGrid& grid, const DiscSpan& discs, const Box& bo
 
 void TallyObserver::collided(int p, int q, double time)
 {
-    tally.closePath(p, gas.disc(p), time);
-    tally.closePath(q, gas.disc(q), time);
+    tally.closePath(p, gas.disc(p), origin + time);
+    tally.closePath(q, gas.disc(q), origin + time);
 }

@@ -86,6 +86,12 @@ private:
     std::function<void(Species, double)> pathClosed;
 };
 
+// The end of a step counted from 0, in simulated seconds: the time of the collisions it finds.
+inline double stepEnd(long long step, double stepSeconds)
+{
+    return double(step + 1) * stepSeconds;
+}
+
 // One step of the gas (advanceDiscs) that ends at the time (s), with every disc that collided in
 // it reported to the tally at that time, in its state at the end of the step: a disc struck as
 // an earlier disc's partner has moved on at its new speed in the step. collidedScratch holds a
@@ -94,16 +100,20 @@ StepCollisions stepAndTally(PairGrid& grid, const DiscSpan& discs, const Box& bo
                             double timeAfter, const TrackedIndices& tracked, bool* collidedScratch,
                             GasTally& tally);
 
-// Reports the engine's collisions to the tally, each disc at its state at the collision.
+// Reports the engine's collisions to the tally, each disc at its state at the collision; the
+// engine's time 0 is the tally's time origin (s).
 class TallyObserver : public EventObserver
 {
 public:
-    TallyObserver(const EventDrivenGas& gas, GasTally& tally) : gas(gas), tally(tally) {}
+    TallyObserver(const EventDrivenGas& gas, GasTally& tally, double origin = 0)
+        : gas(gas), tally(tally), origin(origin)
+    {}
 
     void collided(int p, int q, double time) override;
     void bounced(int, double) override {}
 
-private:
+protected:
     const EventDrivenGas& gas;
     GasTally& tally;
+    double origin;
 };

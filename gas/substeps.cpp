@@ -54,8 +54,7 @@ double smallestContact(const RunParameters& p)
 
 double denseGasFactor(const RunPoint& point)
 {
-    const double packing = std::min(0.5, packingFraction(point));
-    return (1 - 7 * packing / 16) / ((1 - packing) * (1 - packing));
+    return contactValue(std::min(0.5, packingFraction(point)));
 }
 
 int subStepsPerFrame(const RunPoint& point, double frameSeconds)

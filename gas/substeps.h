@@ -22,9 +22,9 @@ double settledSpeed(const RunParameters& parameters, int mass);
 // The smallest sum of two radii among the species present, nm.
 double smallestContact(const RunParameters& parameters);
 
-// The factor by which the dense gas shortens the forecast's free paths: the contact value of
-// the hard-disc pair correlation, g = (1 - 7η/16) / (1 - η)² at the packing η. Packings above
-// one half (a liquid or a jammed box) count as one half.
+// The factor by which the dense gas shortens the forecast's free paths, for the policy: the
+// contact value (contactValue) at the packing, packings above one half (a liquid or a jammed
+// box) counting as one half.
 double denseGasFactor(const RunPoint& point);
 
 // The sub-steps of one frame of frameSeconds of simulated time; at least 1.

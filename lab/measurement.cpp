@@ -61,11 +61,6 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     return m;
 }
 
-double stepEnd(long long step, double stepSeconds)
-{
-    return double(step + 1) * stepSeconds;
-}
-
 SpeciesMeasurement speciesMeasurement(GasTally& tally, GasTally::Species s, double forecast,
                                       const DiscSpan& discs, double time)
 {

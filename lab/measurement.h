@@ -71,9 +71,6 @@ Measurement measure(const RunPoint& point, const RunControl& control);
 // recorded.
 Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control);
 
-// The end of a step counted from 0, in simulated seconds: the time of the collisions it finds.
-double stepEnd(long long step, double stepSeconds);
-
 // A species' columns from the tally of a run at the time, with the discs as they are then.
 SpeciesMeasurement speciesMeasurement(GasTally& tally, GasTally::Species s, double forecast,
                                       const DiscSpan& discs, double time);
