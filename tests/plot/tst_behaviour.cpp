@@ -265,6 +265,8 @@ void BehaviourTest::secondResetStartsOver()
 {
     PlotFixture fixture;
     fixture.plot->reset(100.0);
+    // The forecast's line and the curve, and the measurement's items beside them.
+    const int itemsOfAGraph = fixture.scene()->items().size();
     fixture.plot->registerCollision(300.0, true);
     fixture.plot->setCurrentPath(200.0, true);
     QVERIFY(!fixture.curve()->path().isEmpty());
@@ -272,7 +274,7 @@ void BehaviourTest::secondResetStartsOver()
 
     fixture.plot->reset(50.0);
     QCOMPARE(jitterCounter, counter);
-    QCOMPARE(fixture.scene()->items().size(), 2);
+    QCOMPARE(fixture.scene()->items().size(), itemsOfAGraph);
     QVERIFY(fixture.curve()->path().isEmpty());
     QGraphicsLineItem* line = fixture.items<QGraphicsLineItem>().first();
     QCOMPARE(line->mapToScene(line->line().p1()).y(), graphHeight / 2 - 0.45 * graphHeight);
