@@ -16,18 +16,19 @@ public:
     void setBrush(const QBrush& brush) { fill = brush; }
     // Adds the band's edges at time x; NaN edges leave a gap.
     void append(double x, double low, double high);
-    int size() const { return int(points.size()); }
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-private:
     struct Point
     {
         double x;
         double low;
         double high;
     };
+    int size() const { return int(points.size()); }
+    const Point& at(int i) const { return points[i]; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
     std::vector<Point> points;
     QRectF bounds;
     QBrush fill;
