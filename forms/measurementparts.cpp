@@ -85,7 +85,7 @@ MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFo
     grid->setColumnStretch(1, 1);
     grid->addWidget(labels.paths, 0, 2, Qt::AlignRight);
     grid->addWidget(labels.measured, 1, 0, 1, 3);
-    plot->setOverlay(legend);
+    plot->setOverlay(legend, font);
     return labels;
 }
 

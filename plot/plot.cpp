@@ -157,8 +157,9 @@ void Plot::addPoint()
     placeSceneRect(curveItem->transform().map(newest), 0.8);
 }
 
-void Plot::setOverlay(QWidget* newOverlay)
+void Plot::setOverlay(QWidget* newOverlay, const QFont& font)
 {
+    plotView->setFont(font);
     // Outside the layout, so that the graph keeps its own size.
     overlay = newOverlay;
     overlay->setParent(this);

@@ -43,8 +43,8 @@ public:
     // The tracked disc's free paths since the last reset, before the blend with the forecast.
     const RunningFreePath& freePaths() const { return paths; }
     // Shows the widget over the top of the graph, as wide as the graph; the nm axis numbers
-    // keep below it.
-    void setOverlay(QWidget* overlay);
+    // keep below it. The axes write their numbers in the font given, the overlay's.
+    void setOverlay(QWidget* overlay, const QFont& font);
     // The dense gas's forecast, at which the graph draws a second line beside the forecast's.
     void setDenseForecast(double value);
     // The measurement over every disc of the species at that model time (s): its running mean
