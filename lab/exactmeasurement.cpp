@@ -8,6 +8,8 @@
 namespace {
 
 constexpr long long stepsPerProgress = 256;
+// Events resolved between two looks at the interrupt: a few milliseconds of work.
+constexpr long long eventsPerLook = 20000;
 
 } // namespace
 
@@ -35,21 +37,30 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
         });
     TallyObserver observer(gas, tally);
 
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}, Method::exact};
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}, Method::exact};
+    const auto interrupted = [&] { return control.interrupted && control.interrupted->load(); };
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
         if (record && record->samples(m.stepsDone))
             record->stepDone(m.stepsDone, discsNow());
-        if (control.interrupted && control.interrupted->load())
+        if (interrupted())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
             control.progress(m.stepsDone);
-        // The step's own times, so that the run ends exactly where the step's would.
-        gas.advanceTo(stepEnd(m.stepsDone, control.stepSeconds), &observer);
+        // The step's own times, so that the run ends exactly where the step's would; within
+        // the step, in budgets of events, so that an interrupt is seen even in a busy one.
+        const double end = stepEnd(m.stepsDone, control.stepSeconds);
+        EventDrivenGas::Advance advance = EventDrivenGas::Advance::budgetSpent;
+        while (advance == EventDrivenGas::Advance::budgetSpent && !interrupted())
+            advance = gas.advanceTo(end, &observer, eventsPerLook);
+        m.stalled = advance == EventDrivenGas::Advance::stalled;
+        if (advance != EventDrivenGas::Advance::reached)
+            break;
     }
     m.complete = m.stepsDone == control.steps;
     const DiscSpan now = discsNow();
     if (record)
         record->finish(m.stepsDone, now);
+    m.kineticTemperature = kineticTemperatureOf(now);
     const Forecasts forecasts = computeForecasts(parameters, point.box);
     m.first = speciesMeasurement(tally, GasTally::first, forecasts.first, now, gas.time());
     m.second = speciesMeasurement(tally, GasTally::second, forecasts.second, now, gas.time());

@@ -1,6 +1,7 @@
 #include "lab/labtool.h"
 
 #include "lab/distributionplot.h"
+#include "lab/filename.h"
 #include "lab/labtext.h"
 #include "lab/options.h"
 #include "lab/outputfile.h"
@@ -14,7 +15,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +72,8 @@ QString signalName(int number)
         return QStringLiteral("SIGTERM");
     case SIGHUP:
         return QStringLiteral("SIGHUP");
+    case SIGPIPE:
+        return QStringLiteral("SIGPIPE");
     default:
         return LabText::tr("signal %1").arg(number);
     }
@@ -94,19 +99,26 @@ std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
 }
 
 // Refuses, before the run, files that cannot be written or would overwrite one another.
-QString checkOutputs(const LabOptions& options, const Outputs& outputs)
+QString checkOutputs(const LabOptions& options, const Outputs& outputs, QTextStream& err)
 {
     if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
         return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
                               "replace the table")
-            .arg(options.csvPath, options.plotPath);
+            .arg(shownName(options.csvPath), shownName(options.plotPath));
+    // Standard output is a text stream and carries the table.
+    if (outputs.plot && outputs.plot->isStandardOutput())
+        return QStringLiteral("--plot: %1 is standard output, which carries the table; a picture "
+                              "needs a file of its own")
+            .arg(shownName(options.plotPath));
     const struct
     {
         const char* option;
         OutputFile* file;
     } named[] = {{"--csv", outputs.csv.get()}, {"--plot", outputs.plot.get()}};
     for (const auto& output : named) {
-        const QString error = output.file ? output.file->open() : QString();
+        const QString error =
+            output.file ? output.file->open([&](const QString& waiting) { fail(err, waiting, 0); })
+                        : QString();
         if (!error.isEmpty())
             return QLatin1String(output.option) + QStringLiteral(": ") + error;
     }
@@ -239,22 +251,23 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
 // Writes the finished points into the files, all of them or none: the CSV gets every point's
 // row (the exact runs too when comparing) or the distribution, the picture the points of the
 // options' method or the distribution.
+// A CSV meant for standard output is left out once standard output has failed.
 QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
-                     const Outputs& outputs, const Results& results)
+                     const Outputs& outputs, const Results& results, bool standardOutputWorks)
 {
     QVector<OutputContent> contents;
-    if (outputs.csv)
+    if (outputs.csv && (standardOutputWorks || !outputs.csv->isStandardOutput()))
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
-                                    : csvText(results.rows())});
+                                    : csvText(results.rows(), options.substeps)});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
         const QByteArray picture = plotContent(options, results);
         if (picture.isEmpty())
             return QStringLiteral("cannot write %1: the picture could not be encoded")
-                .arg(options.plotPath);
+                .arg(shownName(options.plotPath));
         contents.append({outputs.plot.get(), picture});
     }
     return writeTogether(contents);
@@ -277,23 +290,25 @@ QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& opti
             .arg(signalName(signal))
             .arg(keptMessage(finished));
     // A point is a run unless it is run from several seeds.
-    const QString where = options.seeds > 1 ? LabText::tr("at step %1 of run %2 of %3")
-                                            : LabText::tr("at step %1 of point %2 of %3");
+    const QString where = options.seeds > 1 ? LabText::tr("in frame %1 of run %2 of %3")
+                                            : LabText::tr("in frame %1 of point %2 of %3");
+    const long long frame = end.interruptedStep / options.substeps + 1;
     return LabText::tr("interrupted by %1 %2; %3")
         .arg(signalName(signal))
-        .arg(where.arg(end.interruptedStep).arg(end.interruptedRun + 1).arg(runs))
+        .arg(where.arg(frame).arg(end.interruptedRun + 1).arg(runs))
         .arg(keptMessage(finished));
 }
 
-QString progressText(const QueueSettings& settings, int runs, int run, long long step)
+QString progressText(const LabOptions& options, const QueueSettings& settings, int runs, int run,
+                     long long step)
 {
     if (std::min(settings.jobs, runs) > 1)
         return LabText::tr("runs done %1/%2").arg(run).arg(runs);
-    return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
+    return LabText::tr("run %1/%2, frame %3/%4 (%5 %)")
         .arg(run + 1)
         .arg(runs)
-        .arg(step)
-        .arg(settings.steps)
+        .arg(step / options.substeps)
+        .arg(options.frames)
         .arg(100 * step / settings.steps);
 }
 
@@ -318,28 +333,42 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
 
-    if (!parsed.warning.isEmpty())
-        err << toolName << ": " << LabText::tr("warning: %1").arg(parsed.warning) << Qt::endl;
+    for (const QString& warning : parsed.warnings)
+        err << toolName << ": " << LabText::tr("warning: %1").arg(warning) << Qt::endl;
 
     Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
-    const QString refused = checkOutputs(options, outputs);
+    const QString refused = checkOutputs(options, outputs, err);
     if (!refused.isEmpty())
         return fail(err, refused, exitBadInput);
     // Standard output carries the CSV when it is named, and the table moves aside.
     QTextStream& table = outputs.csv && outputs.csv->isStandardOutput() ? err : out;
-    const auto standardOutputFailed = [&] {
-        const QString error = streamError(out);
-        if (!error.isEmpty())
-            fail(err, QStringLiteral("cannot write standard output: %1").arg(error), 0);
-        return !error.isEmpty();
+    // Standard output's failure, once it has failed: the runs then stop at once.
+    QString outputError;
+    bool brokenPipe = false;
+    const auto standardOutputWorks = [&] {
+        if (!outputError.isEmpty())
+            return false;
+        const bool readerGone = environment.readerGone && environment.readerGone();
+        outputError = readerGone ? QString::fromLocal8Bit(std::strerror(EPIPE)) : streamError(out);
+        if (outputError.isEmpty())
+            return true;
+        brokenPipe =
+            readerGone || (environment.signalNumber && *environment.signalNumber == SIGPIPE);
+        if (environment.interrupted)
+            environment.interrupted->store(true);
+        fail(err, QStringLiteral("cannot write standard output: %1").arg(outputError), 0);
+        return false;
+    };
+    const auto outputFailedStatus = [&] {
+        return brokenPipe ? exitSignalBase + SIGPIPE : exitOutputFailed;
     };
 
     if (environment.catchSignals)
         environment.catchSignals();
     table << reportHeading(options) << methodLine(options) << '\n'
           << tableHeader(options) << Qt::flush;
-    if (standardOutputFailed())
-        return exitOutputFailed;
+    if (!standardOutputWorks())
+        return fail(err, keptMessage(0), outputFailedStatus());
 
     const QVector<RunSpec> specs = runSpecs(options);
     Results results(options, specs.size());
@@ -350,12 +379,14 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                                  options.compare,
                                  options.histogram != Histogram::none,
                                  environment.interrupted};
-    bool tableFailed = false;
     const auto showReady = [&](bool gapsAllowed) {
-        for (const PointResult& point : results.takeReady(gapsAllowed))
+        const QVector<PointResult> ready = results.takeReady(gapsAllowed);
+        if (!outputError.isEmpty())
+            return;
+        for (const PointResult& point : ready)
             table << pointRows(options, point);
         table << Qt::flush;
-        tableFailed = tableFailed || standardOutputFailed();
+        standardOutputWorks();
     };
     const QueueEnd end = runQueue(
         specs, settings,
@@ -365,32 +396,38 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             showReady(false);
         },
         [&](int run, long long step) {
-            progress.show(progressText(settings, specs.size(), run, step));
+            if (standardOutputWorks())
+                progress.show(progressText(options, settings, specs.size(), run, step));
         });
     progress.clear();
-    if (tableFailed)
-        return exitOutputFailed;
-    if (!end.failure.isEmpty())
-        return fail(err, end.failure, exitOutputFailed);
 
-    int signal = 0;
-    if (end.complete) {
+    int status = 0;
+    if (!end.failure.isEmpty()) {
+        results.takeReady(true);
+        fail(err, end.failure + QStringLiteral("; ") + keptMessage(results.points().size()), 0);
+        status = end.gasFault ? exitBadInput : exitOutputFailed;
+    } else if (!outputError.isEmpty()) {
+        results.takeReady(true);
+        fail(err, keptMessage(results.points().size()), 0);
+        status = outputFailedStatus();
+    } else if (end.complete) {
         table << seedSweepMean(options, results);
         if (options.histogram != Histogram::none)
             table << '\n' << distributionSummary(options.histogram, results.distributions());
         table << Qt::flush;
     } else {
         showReady(true);
-        signal = interruptSignal(environment);
+        const int signal = interruptSignal(environment);
         fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
+        status = exitSignalBase + signal;
     }
-    if (standardOutputFailed())
-        return exitOutputFailed;
+    if (!standardOutputWorks() && status == 0)
+        status = outputFailedStatus();
 
-    const int status = signal ? exitSignalBase + signal : 0;
     if (results.points().isEmpty())
         return status;
-    const QString error = writeOutputs(options, environment, outputs, results);
+    const QString error =
+        writeOutputs(options, environment, outputs, results, outputError.isEmpty());
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

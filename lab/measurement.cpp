@@ -28,7 +28,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     std::unique_ptr<bool[]> collided(new bool[count]());
     GasTally tally(parameters, span);
 
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}};
     const double dt = control.stepSeconds;
     std::optional<DistributionRecorder> recorder;
     if (control.distributions) {
@@ -55,6 +55,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
         record->finish(m.stepsDone, span);
 
     const Forecasts forecasts = computeForecasts(parameters, point.box);
+    m.kineticTemperature = kineticTemperatureOf(span);
     const double time = stepEnd(m.stepsDone - 1, dt);
     m.first = speciesMeasurement(tally, GasTally::first, forecasts.first, span, time);
     m.second = speciesMeasurement(tally, GasTally::second, forecasts.second, span, time);

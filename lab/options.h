@@ -67,9 +67,14 @@ struct LabOptions
 struct ParsedOptions
 {
     LabOptions options;
-    QString error;   // names the option and what it accepts; empty when the line is good
-    QString warning; // what is unphysical about the densest gas of a good line; may be empty
+    QString error; // names the option and what it accepts; empty when the line is good
+    // What is unphysical about the densest gas of a good line, and a step far coarser than the
+    // demonstration's; may be empty.
+    QStringList warnings;
 };
+
+// The name of the speed draw as --speeds and the CSV give it.
+QString speedDrawName(SpeedDraw speeds);
 
 // Reads the arguments that follow the program's name.
 ParsedOptions parseOptions(const QStringList& arguments);
@@ -102,5 +107,8 @@ bool isPictureName(const QString& fileName);
 // The sub-steps of the demonstration's policy for the options' frame: for a sweep, the most
 // that any of its points (or frames) needs, so that every point is stepped at least as finely.
 int policySubsteps(const LabOptions& options);
+
+// The run whose frame needs the most sub-steps as the demonstration splits it.
+RunSpec finestRun(const LabOptions& options);
 
 QString usageText();

@@ -37,6 +37,15 @@ constexpr double maximumPairTests = 5e6;
 // read.
 QString pointProblem(const RunPoint& point, double stepNanoseconds);
 
+// The densest packing the exact engine is run at: above it the discs of the random set-up jam,
+// and its collisions crowd together without end.
+constexpr double maximumExactPacking = 0.8;
+
+// What keeps the exact engine from running the point, naming the options involved; empty when
+// nothing does. Discs that cannot pass one another in the box's shorter side, and overlap at
+// the set-up, would meet at one instant without end.
+QString exactProblem(const RunPoint& point);
+
 // What is unphysical about a point that still runs; empty when nothing is.
 QString pointWarning(const RunPoint& point);
 

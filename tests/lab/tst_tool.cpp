@@ -22,7 +22,7 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupted = nullptr)
+ToolRun runTool(const QStringList& arguments, std::atomic<bool>* interrupted = nullptr)
 {
     QString out;
     QString err;
@@ -133,10 +133,10 @@ void ToolTest::interruptedRunWithoutPointLeavesTheFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
     file.close();
-    const std::atomic<bool> interrupted{true};
+    std::atomic<bool> interrupted{true};
     const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
     QCOMPARE(run.status, exitSignalBase + SIGINT);
-    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT at step 0 of point 1")));
+    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT in frame 1 of point 1")));
     QCOMPARE(contents(path), QByteArray("old\n"));
 }
 
@@ -223,21 +223,23 @@ void ToolTest::framesAreSplitAsTheDemonstrationSplitsThem()
     const RunPoint form{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
     const int k = subStepsPerFrame(form, frameTime);
     QVERIFY(k > 1);
-    const ToolRun policy = runTool({"--steps", "2"});
+    const ToolRun policy = runTool({"--frames", "2"});
     QCOMPARE(policy.status, 0);
-    QVERIFY2(
-        policy.out.contains(
-            QStringLiteral("Run: %1 steps of %2 ns").arg(2 * k).arg(frameTime / nanometre / k)),
-        qPrintable(policy.out));
-    QVERIFY(policy.out.contains(
-        QStringLiteral("frames of 0.068 ns in %1 steps each, as the demonstration").arg(k)));
+    QVERIFY2(policy.out.contains("Run: 2 frames of 0.068 ns (0.136 ns simulated)"),
+             qPrintable(policy.out));
+    QVERIFY2(policy.out.contains(QStringLiteral("each frame in %1 sub-steps of %2 ns, as the "
+                                                "demonstration")
+                                     .arg(k)
+                                     .arg(frameTime / nanometre / k)),
+             qPrintable(policy.out));
 
-    const ToolRun plain = runTool({"--steps", "2", "--substeps", "1"});
+    const ToolRun plain = runTool({"--frames", "2", "--substeps", "1"});
     QCOMPARE(plain.status, 0);
-    QVERIFY2(plain.out.contains("Run: 2 steps of 0.068 ns"), qPrintable(plain.out));
-    QVERIFY(!plain.out.contains("as the demonstration"));
+    QVERIFY2(plain.out.contains("each frame in one sub-step of 0.068 ns\n"), qPrintable(plain.out));
+    QVERIFY(!plain.out.contains("as the demonstration steps"));
     const ToolRun split = runTool({"--steps", "2", "--dt", "0.1", "--substeps", "4"});
-    QVERIFY2(split.out.contains("Run: 8 steps of 0.025 ns"), qPrintable(split.out));
+    QVERIFY2(split.out.contains("Run: 2 frames of 0.1 ns"), qPrintable(split.out));
+    QVERIFY2(split.out.contains("each frame in 4 sub-steps of 0.025 ns\n"), qPrintable(split.out));
 }
 
 void ToolTest::badInput_data()
@@ -282,7 +284,7 @@ void ToolTest::badInput_data()
     QTest::newRow("seed out of range") << QStringList{"--seed", "4294967296"}
                                        << "--seed: expected a whole number from 0 to 4294967295";
     QTest::newRow("steps and time") << QStringList{"--steps", "10", "--time", "5"}
-                                    << "--time: give either --steps or --time, not both";
+                                    << "--time: give either --frames or --time, not both";
     QTest::newRow("sweep backwards") << QStringList{"--sweep", "count1=500:100:50"}
                                      << "--sweep: expected NAME=FIRST:LAST:STRIDE";
     QTest::newRow("sweep of no setting")
