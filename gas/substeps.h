@@ -10,9 +10,12 @@
 // whole step, with k the least number for which, per sub-step, the lightest species at its
 // settled rms speed moves at most contactReach of the smallest contact distance, and every
 // species at its own at most freePathReach of its free path in the dense gas (the fastest
-// discs go about three times as far).
+// discs go about three times as far), or lighterSpeciesPathReach for a species lighter than
+// another one present: in a mixture the light discs ran long against the exact engine at the
+// coarser share.
 constexpr double contactReach = 0.05;
 constexpr double freePathReach = 0.015;
+constexpr double lighterSpeciesPathReach = 0.012;
 
 // The rms speed in nm/s of discs of the given mass once the gas has shared the energy of its
 // set-up equally among its discs (see meanSquareSpeed).
