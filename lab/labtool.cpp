@@ -3,12 +3,14 @@
 #include "lab/distributionplot.h"
 #include "lab/filename.h"
 #include "lab/labtext.h"
+#include "lab/merge.h"
 #include "lab/options.h"
 #include "lab/outputfile.h"
 #include "lab/picture.h"
 #include "lab/report.h"
 #include "lab/runqueue.h"
 #include "lab/seedaverage.h"
+#include "lab/shards.h"
 #include "lab/sweepplot.h"
 
 #include <QElapsedTimer>
@@ -16,8 +18,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +29,8 @@
 namespace {
 
 constexpr qint64 progressMilliseconds = 200;
+// A run's pace is shown once it has gone this long, by when it has settled.
+constexpr double paceSeconds = 3;
 
 const char* const toolName = "mean-free-path-lab";
 
@@ -34,33 +40,81 @@ int fail(QTextStream& err, const QString& message, int status)
     return status;
 }
 
-// The progress line on a terminal, rewritten in place a few times a second.
+// Where a queue of runs is, for the progress line.
+struct QueuePosition
+{
+    QString where;
+    double done;  // runs done with child processes, steps done without
+    double total; // of the same
+    bool runs;    // counted in runs
+};
+
+// A rate with three significant digits, as many decimals as that takes and no exponent.
+QString rateText(double rate)
+{
+    const int decimals = rate > 0 ? 2 - int(std::floor(std::log10(rate))) : 0;
+    return QString::number(rate, 'f', std::max(decimals, 0));
+}
+
+QString clockText(double seconds)
+{
+    const long long whole = std::llround(seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The progress line on a terminal, rewritten in place a few times a second. Once the queue has
+// gone a few seconds past its first report (when the first run is set up and stepping), the
+// line gives the pace since then and the time left at that pace.
 class ProgressLine
 {
 public:
-    ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown) { clock.start(); }
+    ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown)
+    {
+        clock.start();
+        sinceStart.start();
+    }
 
-    void show(const QString& text)
+    // The position is asked for only when it is shown.
+    void show(const std::function<QueuePosition()>& position)
     {
         if (!shown || clock.elapsed() < progressMilliseconds)
             return;
         clock.restart();
-        err << '\r' << text << "   " << Qt::flush;
-        written = true;
+        const QueuePosition p = position();
+        const double seconds = sinceStart.elapsed() / 1000.0;
+        if (firstSeconds < 0) {
+            firstSeconds = seconds;
+            firstDone = p.done;
+        }
+        QString line = p.where;
+        if (seconds - firstSeconds >= paceSeconds && p.done > firstDone) {
+            const double rate = (p.done - firstDone) / (seconds - firstSeconds);
+            line = (p.runs ? LabText::tr("%1; %2 runs/s, %3 left")
+                           : LabText::tr("%1; %2 sub-steps/s, %3 left"))
+                       .arg(p.where, rateText(rate), clockText((p.total - p.done) / rate));
+        }
+        err << '\r' << line.leftJustified(written) << Qt::flush;
+        written = int(line.size());
     }
 
     void clear()
     {
-        if (written)
-            err << '\r' << QString(60, QLatin1Char(' ')) << '\r' << Qt::flush;
-        written = false;
+        if (written > 0)
+            err << '\r' << QString(written, QLatin1Char(' ')) << '\r' << Qt::flush;
+        written = 0;
     }
 
 private:
     QTextStream& err;
     bool shown;
-    bool written = false;
+    int written = 0; // the width of the line on the terminal
     QElapsedTimer clock;
+    QElapsedTimer sinceStart;
+    double firstSeconds = -1; // s, of the first report
+    double firstDone = 0;
 };
 
 QString signalName(int number)
@@ -285,6 +339,10 @@ QString keptMessage(int finished)
 QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& options, int runs,
                          int finished)
 {
+    if (options.shard.parts > 0)
+        return LabText::tr("interrupted by %1; a part is written only once all its runs are "
+                           "done, so no file is written and existing ones stay as they are")
+            .arg(signalName(signal));
     if (end.interruptedRun < 0)
         return LabText::tr("interrupted by %1 with the runs in child processes; %2")
             .arg(signalName(signal))
@@ -299,17 +357,20 @@ QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& opti
         .arg(keptMessage(finished));
 }
 
-QString progressText(const LabOptions& options, const QueueSettings& settings, int runs, int run,
-                     long long step)
+// The run and its frame, or with child processes the runs done.
+QueuePosition queuePosition(const LabOptions& options, const QueueSettings& settings, int runs,
+                            int run, long long step)
 {
     if (std::min(settings.jobs, runs) > 1)
-        return LabText::tr("runs done %1/%2").arg(run).arg(runs);
-    return LabText::tr("run %1/%2, frame %3/%4 (%5 %)")
-        .arg(run + 1)
-        .arg(runs)
-        .arg(step / options.substeps)
-        .arg(options.frames)
-        .arg(100 * step / settings.steps);
+        return {LabText::tr("runs done %1/%2").arg(run).arg(runs), double(run), double(runs), true};
+    return {LabText::tr("run %1/%2, frame %3/%4 (%5 %)")
+                .arg(run + 1)
+                .arg(runs)
+                .arg(step / options.substeps)
+                .arg(options.frames)
+                .arg(100 * step / settings.steps),
+            double(run) * double(settings.steps) + double(step),
+            double(runs) * double(settings.steps), false};
 }
 
 } // namespace
@@ -317,7 +378,11 @@ QString progressText(const LabOptions& options, const QueueSettings& settings, i
 int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                const LabEnvironment& environment)
 {
-    const ParsedOptions parsed = parseOptions(arguments);
+    const bool merging = isMergeCommand(arguments);
+    const MergedParts merged = merging ? mergeParts(arguments.mid(1)) : MergedParts();
+    if (!merged.error.isEmpty())
+        return fail(err, merged.error, exitBadInput);
+    const ParsedOptions parsed = merging ? merged.parsed : parseOptions(arguments);
     if (!parsed.error.isEmpty()) {
         fail(err, parsed.error, exitBadInput);
         err << LabText::tr("Try '%1 --help'.").arg(QLatin1String(toolName)) << Qt::endl;
@@ -371,6 +436,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return fail(err, keptMessage(0), outputFailedStatus());
 
     const QVector<RunSpec> specs = runSpecs(options);
+    // A part runs its share of the sweep and keeps each run for its file.
+    const bool sharded = options.shard.parts > 0;
+    const QVector<int> runs = shardRuns(options, specs);
+    QVector<RunSpec> queued;
+    for (int run : runs)
+        queued.append(specs[run]);
+    std::vector<RunOutcome> partOutcomes;
     Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
     const QueueSettings settings{options.steps,
@@ -388,19 +460,37 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         table << Qt::flush;
         standardOutputWorks();
     };
-    const QueueEnd end = runQueue(
-        specs, settings,
-        [&](int run, const RunOutcome& outcome) {
-            progress.clear();
-            results.add(run, outcome);
-            showReady(false);
-        },
-        [&](int run, long long step) {
+    const auto finished = [&](int run, const RunOutcome& outcome) {
+        progress.clear();
+        if (sharded) {
+            partOutcomes.push_back(outcome);
+            if (!outputError.isEmpty())
+                return;
+            table << pointRows(options,
+                               {outcome.measurement,
+                                outcome.compared ? std::optional(outcome.exact) : std::nullopt})
+                  << Qt::flush;
+            standardOutputWorks();
+            return;
+        }
+        results.add(runs[run], outcome);
+        showReady(false);
+    };
+    QueueEnd end;
+    if (merging) {
+        for (std::size_t run = 0; run < merged.outcomes.size(); ++run)
+            finished(int(run), merged.outcomes[run]);
+    } else {
+        end = runQueue(queued, settings, finished, [&](int run, long long step) {
             if (standardOutputWorks())
-                progress.show(progressText(options, settings, specs.size(), run, step));
+                progress.show(
+                    [&] { return queuePosition(options, settings, queued.size(), run, step); });
         });
+    }
     progress.clear();
 
+    // A part's table is its runs: the sweep's last lines come with the merge. A part that did
+    // not finish writes nothing, since the merge needs all of it.
     int status = 0;
     if (!end.failure.isEmpty()) {
         results.takeReady(true);
@@ -410,24 +500,28 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         results.takeReady(true);
         fail(err, keptMessage(results.points().size()), 0);
         status = outputFailedStatus();
-    } else if (end.complete) {
+    } else if (end.complete && !sharded) {
         table << seedSweepMean(options, results);
         if (options.histogram != Histogram::none)
             table << '\n' << distributionSummary(options.histogram, results.distributions());
         table << Qt::flush;
-    } else {
+    } else if (!end.complete) {
         showReady(true);
         const int signal = interruptSignal(environment);
-        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
+        fail(err, interruptMessage(signal, end, options, queued.size(), results.points().size()),
+             0);
         status = exitSignalBase + signal;
     }
     if (!standardOutputWorks() && status == 0)
         status = outputFailedStatus();
 
-    if (results.points().isEmpty())
+    if (sharded && (!end.complete || !end.failure.isEmpty()))
+        return status;
+    if (!sharded && results.points().isEmpty())
         return status;
     const QString error =
-        writeOutputs(options, environment, outputs, results, outputError.isEmpty());
+        sharded ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
+                : writeOutputs(options, environment, outputs, results, outputError.isEmpty());
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

@@ -19,6 +19,7 @@ constexpr int coarseStepWarning = 2;
 // that any machine it runs on has.
 constexpr long long maximumRuns = 100000;
 constexpr double maximumResultBytes = 1 << 30;
+constexpr int maximumShards = 100000;
 
 struct Reader
 {
@@ -163,6 +164,13 @@ bool readSpeeds(const QString& text, SpeedDraw& speeds)
     return false;
 }
 
+// The options that say where the runs go and how, not what they are.
+bool isOutputOption(const QString& name)
+{
+    return name == QLatin1String("shard") || name == QLatin1String("jobs") ||
+           name == QLatin1String("csv") || name == QLatin1String("plot");
+}
+
 bool readHistogram(const QString& text, Histogram& histogram)
 {
     const struct
@@ -236,7 +244,7 @@ QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& mess
         return message;
     return QStringLiteral("--sweep %1=%2: %3")
         .arg(o.sweep.name)
-        .arg(sweptValue(o, spec))
+        .arg(settingText(sweptValue(o, spec)))
         .arg(message);
 }
 
@@ -251,6 +259,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
     double duration = 0;
 
     while (reader.error.isEmpty() && reader.next < arguments.size()) {
+        const int start = reader.next;
         const QString argument = arguments[reader.next++];
         const int equals = argument.indexOf(QLatin1Char('='));
         const bool hasInline = argument.startsWith(QLatin1String("--")) && equals > 2;
@@ -360,9 +369,20 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     target = text;
             }
+        } else if (name == QLatin1String("shard")) {
+            const QString accepted =
+                LabText::tr("K/N, part K of N parts, N from 1 to %1").arg(maximumShards);
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readShard(text, o.shard))
+                reader.fail(badValue(option, accepted, text));
         } else {
             reader.fail(LabText::tr("%1: unknown option (see --help)").arg(option));
         }
+        // One form for each option, so that --count1 30 and --count1=30 name the same sweep.
+        if (!isOutputOption(name))
+            o.runArguments << (reader.next - start > 1 || hasInline
+                                   ? option + QLatin1Char('=') + text
+                                   : option);
     }
 
     if (reader.error.isEmpty() && duration > 0) {
@@ -395,6 +415,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
         o.histogram == Histogram::none)
         reader.fail(
             QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
+    if (reader.error.isEmpty() && running && o.shard.parts > 0 && !o.plotPath.isEmpty())
+        reader.fail(LabText::tr("--plot: a part has no picture of its own; give --plot to merge"));
+    if (reader.error.isEmpty() && running && o.shard.parts > 0 && o.csvPath.isEmpty())
+        reader.fail(LabText::tr("--shard: give --csv FILE for the part, which merge reads"));
     // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
     // below, once the checks of the gas itself have had their say.
     if (reader.error.isEmpty() && running)
@@ -425,6 +449,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
             QString problem = pointProblem(spec.point, spec.stepNanoseconds);
             if (problem.isEmpty() && exact)
                 problem = exactProblem(spec.point);
+            if (problem.isEmpty() && (o.method == Method::step || o.compare))
+                problem = stepCountProblem(spec.point);
             if (!problem.isEmpty()) {
                 reader.fail(runMessage(o, spec, problem));
                 break;
@@ -499,6 +525,23 @@ RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
     return {m.point, step * std::max(1, o.substeps), step, m.seed};
 }
 
+bool readShard(const QString& text, Shard& shard)
+{
+    const QStringList numbers = text.split(QLatin1Char('/'));
+    long long part = 0;
+    long long parts = 0;
+    if (numbers.size() != 2 || !readWhole(numbers[1], 1, maximumShards, parts) ||
+        !readWhole(numbers[0], 1, parts, part))
+        return false;
+    shard = {int(part), int(parts)};
+    return true;
+}
+
+QString settingText(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
 QVector<RunSpec> runSpecs(const LabOptions& o)
 {
     const QVector<double> values = o.sweeping ? sweepValues(o.sweep) : QVector<double>{0};
@@ -561,6 +604,7 @@ QString usageText()
                     .arg(s.minimum)
                     .arg(s.maximum)
                     .arg(settingValue(s, defaults.point));
+    text += LabText::tr("  (a count above %1 with --method exact only)\n").arg(maximumStepCount);
     text += LabText::tr(
                 "\nThe run:\n"
                 "  --frames N       number of frames, 1 to %4 (default %1);\n"
@@ -596,6 +640,11 @@ QString usageText()
                 .arg(defaults.seed)
                 .arg(maximumSteps)
                 .arg(maximumSubsteps);
+    text += LabText::tr(
+        "  --shard K/N      only part K of the N parts that the runs are dealt into, each\n"
+        "                   about as long, into the file that --csv names; the command\n"
+        "                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...\n"
+        "                   then writes the table and the files of the whole sweep\n");
     text +=
         LabText::tr("\nOutput (a table on standard output in any case):\n"
                     "  --csv FILE       one row per run as comma-separated values; - for standard\n"

@@ -28,6 +28,13 @@ enum class Histogram
     energy
 };
 
+// One of the parts that a sweep's runs are dealt into, to be run apart and merged.
+struct Shard
+{
+    int part = 0;  // 1 to parts
+    int parts = 0; // 0 when the whole sweep is run
+};
+
 // One run of the tool: a gas, its frame, the step the frame is split into and its seed.
 struct RunSpec
 {
@@ -60,6 +67,10 @@ struct LabOptions
     Histogram histogram = Histogram::none;
     QString csvPath;
     QString plotPath;
+    Shard shard; // with --shard, csvPath names the part's file
+    // The arguments that make the runs, each as --name or --name=value: all but --shard, --jobs,
+    // --csv and --plot, with which a part names its sweep.
+    QStringList runArguments;
     bool help = false;
     bool version = false;
 };
@@ -91,8 +102,12 @@ double sweptValue(const LabOptions& options, const RunSpec& spec);
 // The run that gave the measurement.
 RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
 
-// The run that gave the measurement.
-RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+// Reads K/N, part K of N parts; false where it is none.
+bool readShard(const QString& text, Shard& shard);
+
+// A setting's value as the table and the messages write it: whole numbers in full (a million
+// discs, not 1e+06), others to twelve significant digits.
+QString settingText(double value);
 
 // The runs the tool goes through in order: for each value of the sweep (or for the one point)
 // each of the seeds.

@@ -81,11 +81,9 @@ QString sweptUnit(const LabOptions& o)
 QString valueOrSweep(const LabOptions& o, const char* name, double value)
 {
     if (!o.sweeping || o.sweep.name != QLatin1String(name))
-        return QStringLiteral("%1").arg(value);
+        return settingText(value);
     return LabText::tr("%1 to %2 by %3 (swept)")
-        .arg(o.sweep.first)
-        .arg(o.sweep.last)
-        .arg(o.sweep.stride);
+        .arg(settingText(o.sweep.first), settingText(o.sweep.last), settingText(o.sweep.stride));
 }
 
 QString sweptCell(const LabOptions& o, const Measurement& m)
@@ -95,7 +93,7 @@ QString sweptCell(const LabOptions& o, const Measurement& m)
     if (m.seeds > 1 && o.sweep.name == QLatin1String("seed"))
         return cell(LabText::tr("mean"), sweptWidth);
     const RunSpec spec = runSpecOf(o, m);
-    return cell(QString::number(sweptValue(o, spec)), sweptWidth);
+    return cell(settingText(sweptValue(o, spec)), sweptWidth);
 }
 
 // How the heading says what the speeds are.

@@ -1,15 +1,18 @@
 #include "lab/runpoint.h"
 
+#include "lab/labtext.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // Beyond these the grid of the pair search or the run time would be out of all proportion.
-constexpr int maximumCount = 100000;
+constexpr int maximumCount = 1000000;
 constexpr int maximumSide = 100000;
 
 QString diameterProblem(const char* option, int side, int radius, const char* species)
@@ -224,6 +227,21 @@ QString exactProblem(const RunPoint& point)
         .arg(std::min(point.box.width, point.box.height))
         .arg(pair)
         .arg(passing);
+}
+
+QString stepCountProblem(const RunPoint& point)
+{
+    const RunParameters& p = point.parameters;
+    for (const auto& [option, count] :
+         {std::pair("--count1", p.countFirst), std::pair("--count2", p.countSecond)}) {
+        if (count > maximumStepCount)
+            return LabText::tr("%1: %2 discs are for --method exact; the time step runs at most "
+                               "%3 of a species")
+                .arg(QLatin1String(option))
+                .arg(count)
+                .arg(maximumStepCount);
+    }
+    return {};
 }
 
 QString pointWarning(const RunPoint& point)

@@ -46,6 +46,13 @@ constexpr double maximumExactPacking = 0.8;
 // the set-up, would meet at one instant without end.
 QString exactProblem(const RunPoint& point);
 
+// The most discs of a species that the time step runs: its pair scan goes through every disc
+// at every step. The exact engine takes the settings' range.
+constexpr int maximumStepCount = 100000;
+
+// What is wrong with the point for the time step, naming the option; empty when nothing is.
+QString stepCountProblem(const RunPoint& point);
+
 // What is unphysical about a point that still runs; empty when nothing is.
 QString pointWarning(const RunPoint& point);
 

@@ -94,7 +94,9 @@ private:
     bool ok = true;
 };
 
-std::vector<char> packed(const RunOutcome& o)
+} // namespace
+
+std::vector<char> outcomeBytes(const RunOutcome& o)
 {
     Packer p;
     p.put(o.measurement);
@@ -107,7 +109,7 @@ std::vector<char> packed(const RunOutcome& o)
     return p.data;
 }
 
-bool unpack(const std::vector<char>& data, RunOutcome& o)
+bool outcomeFromBytes(const std::vector<char>& data, RunOutcome& o)
 {
     Unpacker u(data);
     u.get(o.measurement);
@@ -119,6 +121,8 @@ bool unpack(const std::vector<char>& data, RunOutcome& o)
     u.get(o.distributions.meanEnergy);
     return u.complete();
 }
+
+namespace {
 
 // The run's last measurement: the exact engine's when comparing.
 const Measurement& lastOf(const RunOutcome& o)
@@ -198,7 +202,7 @@ bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child
         close(ends[0]);
         const RunOutcome o = runHere(spec, settings, nullptr);
         const bool sent = lastOf(o).complete || lastOf(o).stalled;
-        _exit(sent && writeAll(ends[1], packed(o)) ? 0 : 1);
+        _exit(sent && writeAll(ends[1], outcomeBytes(o)) ? 0 : 1);
     }
     close(ends[1]);
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -288,7 +292,7 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
                 continue;
             close(child.pipe);
             RunOutcome o;
-            const bool good = exitedWell(child.pid) && unpack(child.received, o);
+            const bool good = exitedWell(child.pid) && outcomeFromBytes(child.received, o);
             running.erase(runs[k]);
             if (stopped())
                 break;

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // A finished run: its measurement, the exact engine's from the same start when comparing, and
 // when asked for, the distributions of its measurement.
@@ -19,6 +20,11 @@ struct RunOutcome
     Measurement exact;
     Distributions distributions;
 };
+
+// The outcome as bytes, for a child process or a part of a sweep read by the same program, and
+// back; false where the bytes are not a whole outcome.
+std::vector<char> outcomeBytes(const RunOutcome& outcome);
+bool outcomeFromBytes(const std::vector<char>& bytes, RunOutcome& outcome);
 
 // How the runs of a queue go.
 struct QueueSettings

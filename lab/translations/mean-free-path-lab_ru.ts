@@ -129,128 +129,230 @@
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="78"/>
+        <location filename="../labtool.cpp" line="132"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="279"/>
+        <location filename="../labtool.cpp" line="333"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="280"/>
+        <location filename="../labtool.cpp" line="334"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="281"/>
+        <location filename="../labtool.cpp" line="335"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="289"/>
+        <location filename="../labtool.cpp" line="343"/>
+        <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
+        <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="347"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="293"/>
+        <location filename="../labtool.cpp" line="351"/>
         <source>in frame %1 of run %2 of %3</source>
         <translation>в кадре %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="294"/>
+        <location filename="../labtool.cpp" line="352"/>
         <source>in frame %1 of point %2 of %3</source>
         <translation>в кадре %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="307"/>
+        <location filename="../labtool.cpp" line="366"/>
         <source>run %1/%2, frame %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, кадр %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="296"/>
+        <location filename="../labtool.cpp" line="354"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="306"/>
+        <location filename="../labtool.cpp" line="95"/>
+        <source>%1; %2 runs/s, %3 left</source>
+        <translation>%1; %2 прогонов/с, осталось %3</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="96"/>
+        <source>%1; %2 sub-steps/s, %3 left</source>
+        <translation>%1; %2 подшагов/с, осталось %3</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="365"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="323"/>
+        <location filename="../labtool.cpp" line="388"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="337"/>
+        <location filename="../labtool.cpp" line="402"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="46"/>
+        <location filename="../merge.cpp" line="32"/>
+        <location filename="../options.cpp" line="47"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="54"/>
+        <location filename="../merge.cpp" line="34"/>
+        <source>merge: %1: unknown option; merge takes --csv FILE, --plot FILE and the parts&apos; files</source>
+        <translation>merge: %1: неизвестный параметр; merge принимает --csv ФАЙЛ, --plot ФАЙЛ и файлы частей</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="42"/>
+        <source>merge: give the files of the parts, which --shard K/N --csv FILE writes</source>
+        <translation>merge: укажите файлы частей, которые записывает --shard K/N --csv ФАЙЛ</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="52"/>
+        <source>%1: cannot read it: %2</source>
+        <translation>%1: не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="66"/>
+        <source>%1: a part of another sweep than %2: its options are &quot;%3&quot;, those of %2 &quot;%4&quot;</source>
+        <translation>%1: часть другой серии, чем %2: её параметры «%3», а у %2 «%4»</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="71"/>
+        <source>%1: one of %2 parts, but %3 is one of %4</source>
+        <translation>%1: одна из %2 частей, а %3 — одна из %4</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="78"/>
+        <source>%1: part %2 of %3 again, already read from %4</source>
+        <translation>%1: часть %2 из %3 повторно, она уже прочитана из %4</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="90"/>
+        <source>part %1 of %2 is missing</source>
+        <translation>нет части %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="91"/>
+        <source>parts %1 of %2 are missing</source>
+        <translation>нет частей %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="101"/>
+        <source>%1: run %2 does not fit the other parts</source>
+        <translation>%1: прогон %2 не согласуется с другими частями</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="108"/>
+        <source>run %1 of %2 is in none of the parts</source>
+        <translation>прогона %1 из %2 нет ни в одной части</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="55"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="79"/>
+        <location filename="../options.cpp" line="80"/>
         <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="271"/>
-        <location filename="../options.cpp" line="364"/>
+        <location filename="../options.cpp" line="280"/>
+        <location filename="../options.cpp" line="379"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="297"/>
+        <location filename="../options.cpp" line="306"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="312"/>
+        <location filename="../options.cpp" line="321"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="343"/>
+        <location filename="../options.cpp" line="352"/>
         <source>demonstration or physical</source>
         <translation>demonstration или physical</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="348"/>
+        <location filename="../options.cpp" line="357"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="355"/>
+        <location filename="../merge.cpp" line="32"/>
+        <location filename="../options.cpp" line="364"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="356"/>
+        <location filename="../options.cpp" line="365"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="518"/>
+        <location filename="../options.cpp" line="374"/>
+        <source>K/N, part K of N parts, N from 1 to %1</source>
+        <translation>K/N, часть K из N частей, N от 1 до %1</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="419"/>
+        <source>--plot: a part has no picture of its own; give --plot to merge</source>
+        <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="421"/>
+        <source>--shard: give --csv FILE for the part, which merge reads</source>
+        <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="561"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="519"/>
+        <location filename="../options.cpp" line="562"/>
         <source>frame dt, ns</source>
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="615"/>
+        <location filename="../options.cpp" line="607"/>
+        <source>  (a count above %1 with --method exact only)
+</source>
+        <translation>  (число дисков больше %1 — только с --method exact)
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="643"/>
+        <source>  --shard K/N      only part K of the N parts that the runs are dealt into, each
+                   about as long, into the file that --csv names; the command
+                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
+                   then writes the table and the files of the whole sweep
+</source>
+        <translation>  --shard K/N      только часть K из N частей, на которые делятся прогоны, каждая
+                   примерно равной длительности, в файл, названный --csv; команда
+                   mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
+                   затем записывает таблицу и файлы всей серии
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="664"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -279,7 +381,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="627"/>
+        <location filename="../options.cpp" line="676"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -313,7 +415,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="648"/>
+        <location filename="../options.cpp" line="697"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -341,7 +443,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="551"/>
+        <location filename="../options.cpp" line="594"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -356,14 +458,14 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="558"/>
+        <location filename="../options.cpp" line="601"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="564"/>
+        <location filename="../options.cpp" line="608"/>
         <source>
 The run:
   --frames N       number of frames, 1 to %4 (default %1);
@@ -427,7 +529,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="600"/>
+        <location filename="../options.cpp" line="649"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
@@ -532,33 +634,33 @@ Output (a table on standard output in any case):
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="96"/>
+        <location filename="../report.cpp" line="94"/>
         <source>mean</source>
         <translation>среднее</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="105"/>
+        <location filename="../report.cpp" line="103"/>
         <source>Speeds: the 2-D Maxwell distribution at T, every species at T from the start; kinetic T, from the mean energy kT per disc, stays at T
 </source>
         <translation>Скорости: двумерное распределение Максвелла при T, все виды при T с самого начала; кинет. T, по средней энергии kT на диск, остаётся равной T
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="107"/>
+        <location filename="../report.cpp" line="105"/>
         <source>Speeds: as the demonstration draws them, a Maxwell speed of three degrees of freedom scaled by (kT/m)^(1/4) taken as m/s; the gas is far colder than T, as kinetic T, from the mean energy kT per disc, shows (--speeds physical draws them at T)
 </source>
         <translation>Скорости: как их разыгрывает демонстрация, скорость Максвелла трёх степеней свободы с масштабом (kT/m)^(1/4), взятым как м/с; газ гораздо холоднее T, что показывает кинет. T по средней энергии kT на диск (--speeds physical разыгрывает их при T)
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="136"/>
+        <location filename="../report.cpp" line="134"/>
         <source>     each frame in one sub-step%1%2
 </source>
         <translation>     каждый кадр — один подшаг%1%2
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../report.cpp" line="137"/>
+        <location filename="../report.cpp" line="135"/>
         <source>     each frame in %n sub-steps%1%2
 </source>
         <translation>
@@ -571,118 +673,123 @@ Output (a table on standard output in any case):
         </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="148"/>
+        <location filename="../report.cpp" line="146"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="151"/>
+        <location filename="../report.cpp" line="149"/>
         <source> of %1 ns</source>
         <translation> по %1 нс</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="169"/>
+        <location filename="../report.cpp" line="167"/>
         <source>Run: %1 frames of %2 ns%3, seed %4
 </source>
         <translation>Прогон: кадров — %1, по %2 нс%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="154"/>
+        <location filename="../report.cpp" line="152"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="156"/>
+        <location filename="../report.cpp" line="154"/>
         <source>, as the demonstration steps them</source>
         <translation>, как шагает демонстрация</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="158"/>
+        <location filename="../report.cpp" line="156"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="173"/>
+        <location filename="../report.cpp" line="171"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="180"/>
+        <location filename="../report.cpp" line="178"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="183"/>
+        <location filename="../report.cpp" line="181"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="184"/>
+        <location filename="../report.cpp" line="182"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="222"/>
+        <location filename="../report.cpp" line="220"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="137"/>
+        <location filename="../runpoint.cpp" line="140"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="139"/>
+        <location filename="../runpoint.cpp" line="142"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="141"/>
+        <location filename="../runpoint.cpp" line="144"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="143"/>
+        <location filename="../runpoint.cpp" line="146"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="145"/>
+        <location filename="../runpoint.cpp" line="148"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="147"/>
+        <location filename="../runpoint.cpp" line="150"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="149"/>
+        <location filename="../runpoint.cpp" line="152"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="151"/>
+        <location filename="../runpoint.cpp" line="154"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="153"/>
+        <location filename="../runpoint.cpp" line="156"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="238"/>
+        <source>%1: %2 discs are for --method exact; the time step runs at most %3 of a species</source>
+        <translation>%1: %2 дисков — только для --method exact; шаг по времени берёт не больше %3 дисков одного вида</translation>
     </message>
     <message>
         <location filename="../sweepplot.cpp" line="139"/>
@@ -717,6 +824,26 @@ Output (a table on standard output in any case):
         <location filename="../sweepplot.cpp" line="162"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="136"/>
+        <source>%1: not a part written by mean-free-path-lab --shard</source>
+        <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="140"/>
+        <source>%1: written by another version of the tool (%2; this one is %3)</source>
+        <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="156"/>
+        <source>%1: line %2 is damaged</source>
+        <translation>%1: строка %2 повреждена</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="165"/>
+        <source>%1: incomplete or damaged after line %2</source>
+        <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
 </context>
 </TS>
