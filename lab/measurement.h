@@ -1,9 +1,10 @@
 #pragma once
 
 #include "gas/disc.h"
+#include "gas/freepathtally.h"
+#include "gas/gastally.h"
 #include "gas/runsetup.h"
 #include "lab/distributions.h"
-#include "lab/freepathtally.h"
 
 #include <atomic>
 #include <functional>
@@ -55,10 +56,15 @@ struct Measurement
     unsigned int seed;
     long long stepsDone = 0;
     bool complete = false;
+    // The exact engine's discs kept meeting at one instant, so that its time could not advance.
+    bool stalled = false;
     SpeciesMeasurement first;
     SpeciesMeasurement second;
     Method method = Method::step;
     int seeds = 1; // runs from successive seeds averaged into this one
+    // K, of the whole gas at the end of the run from its mean kinetic energy, kT per disc in
+    // two dimensions; the set temperature only where the speeds are drawn physically.
+    double kineticTemperature = 0;
 };
 
 // Sets the point up as Start does from the control's seed alone (the normal sampler's spare
@@ -69,3 +75,7 @@ Measurement measure(const RunPoint& point, const RunControl& control);
 // The same from discs already set up: the point's discs, red first. The control's seed is only
 // recorded.
 Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control);
+
+// A species' columns from the tally of a run at the time, with the discs as they are then.
+SpeciesMeasurement speciesMeasurement(GasTally& tally, GasTally::Species s, double forecast,
+                                      const DiscSpan& discs, double time);

@@ -25,8 +25,6 @@ const QVector<PointSetting>& pointSettings();
 // The setting of that name, or null.
 const PointSetting* findPointSetting(const QString& name);
 
-// The densest packing of equal hard discs, pi / (2 sqrt 3): hexagonal.
-constexpr double closePacking = 0.9068996821171089;
 // Above this packing a gas is refused: its discs lie on one another, several deep.
 constexpr double maximumPacking = 2;
 // The fastest speed a disc is taken to reach, in root-mean-square speeds of its species.
@@ -38,6 +36,22 @@ constexpr double maximumPairTests = 5e6;
 // options involved; empty when nothing is. The settings' own ranges are checked where they are
 // read.
 QString pointProblem(const RunPoint& point, double stepNanoseconds);
+
+// The densest packing the exact engine is run at: above it the discs of the random set-up jam,
+// and its collisions crowd together without end.
+constexpr double maximumExactPacking = 0.8;
+
+// What keeps the exact engine from running the point, naming the options involved; empty when
+// nothing does. Discs that cannot pass one another in the box's shorter side, and overlap at
+// the set-up, would meet at one instant without end.
+QString exactProblem(const RunPoint& point);
+
+// The most discs of a species that the time step runs: its pair scan goes through every disc
+// at every step. The exact engine takes the settings' range.
+constexpr int maximumStepCount = 100000;
+
+// What is wrong with the point for the time step, naming the option; empty when nothing is.
+QString stepCountProblem(const RunPoint& point);
 
 // What is unphysical about a point that still runs; empty when nothing is.
 QString pointWarning(const RunPoint& point);
