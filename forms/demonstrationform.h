@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/measurementparts.h"
 #include <QList>
 
 class Plot;
@@ -89,6 +90,9 @@ public:
     QLabel* free_path_length_second;
     Plot* plot_second;
     QSpacerItem* spacer_second;
+    MeasurementLabels measurement_first;
+    MeasurementLabels measurement_second;
+    ModeControls modes;
     // Children of the view, over its top and bottom left corners: the run's state, and the keys.
     QLabel* run_state;
     QLabel* key_hints;

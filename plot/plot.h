@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+class BandItem;
 class CurveItem;
+class GraphView;
+class QGraphicsLineItem;
 class QGraphicsScene;
-class QGraphicsView;
 class QGridLayout;
 class QPainterPath;
 class QPointF;
+class QResizeEvent;
 
 // The jitter of the displayed values, shared by all plots for the whole process and written
 // only by Plot: the calls counted since the last draw (1 at start) and the value drawn.
@@ -42,6 +45,18 @@ public:
     double forecastValue() const { return forecast; }
     // The tracked disc's free paths since the last reset, before the blend with the forecast.
     const RunningFreePath& freePaths() const { return paths; }
+    // Shows the widget over the top of the graph, as wide as the graph; the nm axis numbers
+    // keep below it. The axes write their numbers in the font given, the overlay's.
+    void setOverlay(QWidget* overlay, const QFont& font);
+    // The dense gas's forecast, at which the graph draws a second line beside the forecast's.
+    void setDenseForecast(double value);
+    // The measurement over every disc of the species at that model time (s): its running mean
+    // as a curve in a band of bandErrors standard errors. NaN while there is none.
+    void addMeasurement(double modelSeconds, double mean, double standardError);
+    static constexpr double bandErrors = 2;
+    // The measurement's curve and band, for tests.
+    const CurveItem* measurementCurve() const { return measuredItem; }
+    const BandItem* measurementBand() const { return bandItem; }
     // Moves the graph's clock on. It counts the gas's time, in seconds of the clock that the
     // gas keeps up with, so that a paused or slowed gas does not settle before it has lived.
     void advanceClock(double seconds);
@@ -49,7 +64,11 @@ public:
     // Draws the graph on a form scaled up by the factor: as many pixels a second more.
     void setPixelScale(double factor) { pixelScale = factor; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeOverlay();
     void addPoint();
     static double plotJitter();
     // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
@@ -58,11 +77,16 @@ private:
 
     RunningFreePath paths;
     double forecast = 0.0;
-    QGraphicsView* plotView = nullptr;
+    GraphView* plotView = nullptr;
     QGraphicsScene* plotScene = nullptr;
     QGridLayout* plotLayout = nullptr;
     CurveItem* curveItem = nullptr;
     QPainterPath* curvePath = nullptr;
+    QGraphicsLineItem* denseLine = nullptr;
+    CurveItem* measuredItem = nullptr;
+    QPainterPath* measuredPath = nullptr;
+    BandItem* bandItem = nullptr;
+    QWidget* overlay = nullptr;
     double clockSeconds = 0.0;
     double pixelScale = 1.0;
 };
