@@ -44,8 +44,11 @@ void TrajectoryItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         painter->drawImage(QRectF(layerUsed), layer, source);
         painter->restore();
     }
-    if (layeredUpTo < whole.elementCount() - 1)
-        drawStretch(painter, whole, layeredUpTo, whole.elementCount() - 1, capAt(layeredUpTo));
+    const int last = whole.elementCount() - 1;
+    if (layeredUpTo < last)
+        drawStretch(painter, whole, layeredUpTo, last, capAt(layeredUpTo));
+    if (layeredUpTo > 0)
+        drawNewestCap(painter, whole);
 }
 
 int TrajectoryItem::firstKept(const QPainterPath& whole) const
@@ -68,9 +71,24 @@ void TrajectoryItem::restarted()
 Qt::PenCapStyle TrajectoryItem::capAt(int from) const
 {
     // Stroked whole, the path has caps only at its two ends; a piece that starts inside it
-    // gets none, or the pieces' joints would show. The newest end goes without one: it lies
-    // inside the tracked disc, which has the trajectory's colour.
+    // gets none, or the pieces' joints would show.
     return from == 0 ? pen().capStyle() : Qt::FlatCap;
+}
+
+void TrajectoryItem::drawNewestCap(QPainter* painter, const QPainterPath& whole) const
+{
+    // The newest end is the path's end, capped as the whole path is: it shows inside the
+    // tracked disc's ring. A stroke of a hundredth of the last segment carries the cap.
+    const int last = whole.elementCount() - 1;
+    const QPointF end = whole.elementAt(last);
+    const QPointF before = whole.elementAt(last - 1);
+    if (end == before)
+        return;
+    QPainterPath cap(end + (before - end) / 100);
+    cap.lineTo(end);
+    painter->setPen(pen());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(cap);
 }
 
 void TrajectoryItem::startLayer(const Mapping& mapping)

@@ -38,6 +38,7 @@ private:
     void dropped(int count) override;
     void restarted() override;
     Qt::PenCapStyle capAt(int from) const;
+    void drawNewestCap(QPainter* painter, const QPainterPath& whole) const;
     void startLayer(const Mapping& mapping);
     void drawPiecesIntoLayer(const QPainterPath& whole);
 

@@ -50,6 +50,14 @@ int strayPixels(const QImage& mask, const QImage& near)
     return count;
 }
 
+// The scene's items from the bottom of the stack up. Without an index the scene's list of all
+// its items keeps no stacking order once an item has been removed; a query over an area sorts.
+QList<QGraphicsItem*> bottomUp(const QGraphicsScene* scene)
+{
+    return scene->items(scene->itemsBoundingRect(), Qt::IntersectsItemBoundingRect,
+                        Qt::AscendingOrder);
+}
+
 } // namespace
 
 class TrajectoryTest : public QObject
@@ -86,12 +94,12 @@ void TrajectoryTest::play(int frames)
 }
 
 // The trajectories as the view shows them against the same paths stroked whole by plain path
-// items in their place, above all discs.
+// items in their place, stacked as they are, above all discs.
 void TrajectoryTest::compareWithWholePaths(const char* stage, ViewportKind kind)
 {
     QGraphicsScene* scene = view->scene();
     QList<QGraphicsPathItem*> trajectories;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
+    for (QGraphicsItem* item : bottomUp(scene)) {
         if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item))
             trajectories.append(path);
     }
