@@ -242,6 +242,7 @@ bool Demonstration::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// The run's state in the top left corner, the note on the mode under it, the keys at the foot.
 void Demonstration::placeOverlays()
 {
     const int edge = ui->view->frameWidth();
@@ -249,6 +250,8 @@ void Demonstration::placeOverlays()
         overlay->adjustSize();
     ui->run_state->move(edge, edge);
     ui->key_hints->move(edge, ui->view->height() - edge - ui->key_hints->height());
+    const int underState = ui->run_state->isHidden() ? 8 : ui->run_state->geometry().bottom() + 5;
+    placeModeStatus(ui->modes, underState);
 }
 
 void Demonstration::on_btn_menu_clicked()
@@ -389,10 +392,10 @@ void Demonstration::showRunState()
     }
     ui->run_state->setVisible(!lines.isEmpty());
     ui->run_state->setText(lines.join('\n'));
-    ui->run_state->adjustSize();
     QPalette palette = ui->run_state->palette();
     palette.setColor(QPalette::WindowText, refusedPacking > 0 ? Qt::red : Qt::black);
     ui->run_state->setPalette(palette);
+    placeOverlays();
 }
 
 void Demonstration::advanceDemonstarion()
@@ -530,18 +533,9 @@ void Demonstration::on_value_measured_toggled(bool)
     show(GasTally::second, ui->free_path_length_second, ui->plot_second);
 }
 
+// Only a run that Start built, below close packing, is handed to the exact engine.
 void Demonstration::startExact()
 {
-    const double packing = packingFraction(RunPoint{parameters, Box{boxWidth, boxHeight}});
-    if (packing > closePacking) {
-        const QSignalBlocker blocker(ui->modes.exactMode);
-        ui->modes.exactMode->setChecked(false);
-        showModeStatus(tr("Точный расчёт невозможен: диски занимают %1 % площади, больше "
-                          "плотнейшей упаковки (%2 %), и лежат друг на друге.")
-                           .arg(qRound(100 * packing))
-                           .arg(100 * closePacking, 0, 'f', 1));
-        return;
-    }
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
     exact = std::make_unique<ExactRun>(
@@ -565,6 +559,7 @@ void Demonstration::stopExact(const QString& reason)
 void Demonstration::showModeStatus(const QString& text)
 {
     ::showModeStatus(ui->modes, text);
+    placeOverlays();
 }
 
 void Demonstration::clearRun()

@@ -159,13 +159,15 @@ void placeModeControls(const ModeControls& controls)
 
 void showModeStatus(const ModeControls& controls, const QString& text)
 {
+    controls.modeStatus->setText(text);
+    controls.modeStatus->setVisible(!text.isEmpty());
+}
+
+void placeModeStatus(const ModeControls& controls, int top)
+{
     QLabel* note = controls.modeStatus;
-    note->setText(text);
-    note->setVisible(!text.isEmpty());
-    if (text.isEmpty())
-        return;
     const int width = note->parentWidget()->width() - 16;
-    note->setGeometry(8, 8, width, note->heightForWidth(width));
+    note->setGeometry(8, top, width, note->heightForWidth(width));
     note->raise();
 }
 

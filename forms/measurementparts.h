@@ -32,7 +32,7 @@ void showMeasurement(const MeasurementLabels& labels, const QString& value, long
 
 // The lecturer's choices, side by side in one row over the top right corner of the box's view,
 // where they take no room from the form: what the value labels show, and how the gas is moved;
-// a note over the view's top left says why exact mode is refused or has stopped.
+// a note across the view, under the run's state, says why exact mode has stopped.
 struct ModeControls
 {
     QWidget* row;
@@ -45,8 +45,10 @@ struct ModeControls
 ModeControls addModeControls(QWidget* view, const QFont& font);
 // Keeps the row in the view's top right corner; after the view's size or the fonts change.
 void placeModeControls(const ModeControls& controls);
-// Shows the note over the top of the view, or hides it for an empty text.
+// Shows the note, or hides it for an empty text.
 void showModeStatus(const ModeControls& controls, const QString& text);
+// Puts the note across the view, its top at that height.
+void placeModeStatus(const ModeControls& controls, int top);
 void retranslateModeControls(const ModeControls& controls);
 
 // Width of the widest text of the given number of whole digits and two decimals in the

@@ -330,6 +330,13 @@ void MeasurementTest::stalledExactModeStops()
     const auto* status = child<QLabel>("mode_status");
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().contains("остановлен"), qPrintable(status->text()));
+    // The note and the run's state, both in the view's top left, both read.
+    const auto* state = child<QLabel>("run_state");
+    QVERIFY(state->isVisible());
+    QVERIFY2(!state->geometry().intersects(status->geometry()),
+             qPrintable(QString("the note from %1 over the state down to %2")
+                            .arg(status->geometry().top())
+                            .arg(state->geometry().bottom())));
     runFrames(2);
 }
 
