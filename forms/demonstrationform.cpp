@@ -1,5 +1,6 @@
 #include "forms/demonstrationform.h"
 
+#include "forms/boxview.h"
 #include "forms/formparts.h"
 
 #include "plot/plot.h"
@@ -146,7 +147,7 @@ void DemonstrationForm::setupForm(QDialog* dialog)
 
     gridLayout_3 = new QGridLayout(dialog);
     gridLayout_3->setObjectName("gridLayout_3");
-    view = new QGraphicsView(dialog);
+    view = new BoxView(dialog);
     view->setObjectName("view");
     view->setFrameShape(QFrame::StyledPanel);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

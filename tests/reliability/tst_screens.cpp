@@ -237,6 +237,48 @@ QImage atRatioOne(QGraphicsView* view)
     return image;
 }
 
+// A grey of the box's edge: light channels equal, darker than white blended half with it.
+bool isEdgeGrey(QRgb pixel)
+{
+    const int lightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int darkest = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return lightest < 200 && lightest - darkest < 30;
+}
+
+// The middle of a side of the box on the view where no text lies over it, and no grey of the
+// box's edge within two pixels across it there; empty where every side shows its edge.
+QString edgeNotDrawn(QGraphicsView* view, const QRect& box)
+{
+    const QImage shown = onScreen(view);
+    const qreal ratio = view->devicePixelRatioF();
+    const QPoint offset = view->viewport()->pos();
+    const QPoint centre = box.center();
+    const std::pair<QPoint, QPoint> sides[] = {{QPoint(box.left(), centre.y()), QPoint(1, 0)},
+                                               {QPoint(box.right(), centre.y()), QPoint(1, 0)},
+                                               {QPoint(centre.x(), box.top()), QPoint(0, 1)},
+                                               {QPoint(centre.x(), box.bottom()), QPoint(0, 1)}};
+    for (const auto& [middle, across] : sides) {
+        bool covered = false;
+        for (const QWidget* text : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (text != view->viewport() && text->isVisible() &&
+                text->geometry().adjusted(-3, -3, 3, 3).contains(middle + offset))
+                covered = true;
+        }
+        if (covered)
+            continue;
+        bool grey = false;
+        for (int step = -2; step <= 2 && !grey; ++step) {
+            const QPoint at = ((middle + offset + step * across) * ratio);
+            grey = shown.valid(at) && isEdgeGrey(shown.pixel(at));
+        }
+        if (!grey)
+            return QString("no edge at %1, %2 of the view")
+                .arg(middle.x() + offset.x())
+                .arg(middle.y() + offset.y());
+    }
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gas)
@@ -423,7 +465,7 @@ void ScreensTest::enlargedResults()
 
     // Lines that carry the lesson, in device pixels.
     const qreal ratio = dialog->devicePixelRatioF();
-    const auto* view = dialog->findChild<QGraphicsView*>("view");
+    auto* view = dialog->findChild<QGraphicsView*>("view");
     QList<QPen> trajectoryPens;
     for (QGraphicsItem* item : view->scene()->items()) {
         if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item))
@@ -470,9 +512,11 @@ void ScreensTest::enlargedResults()
         const auto* plot = dialog->findChild<QWidget*>(name);
         QVERIFY2(plot->parentWidget()->contentsRect().contains(plot->geometry()), name);
     }
-    // The whole box still in the view.
+    // The whole box still in the view, and its edge drawn where the gas ends.
     const QRect boxOnView = view->mapFromScene(view->sceneRect()).boundingRect();
     QVERIFY(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(boxOnView));
+    const QString edge = edgeNotDrawn(view, boxOnView);
+    QVERIFY2(edge.isEmpty(), qPrintable(edge));
 
     // The size is kept for the next dialog, and the lecturer can go back.
     const int step = resultsEnlargement;
