@@ -12,6 +12,21 @@ output=$2
 shift 2
 mkdir -p "$output"
 
+# Whatever stops the script, an error or a signal, stops what it started for the screen in hand.
+started=()
+work=
+stopStarted() {
+    if ((${#started[@]})); then
+        kill "${started[@]}" 2>/dev/null || true
+        wait "${started[@]}" 2>/dev/null || true
+    fi
+    started=()
+    [[ -n $work ]] && rm -rf "$work"
+    work=
+}
+trap stopStarted EXIT
+trap 'exit 130' INT TERM
+
 keys() { xdotool key --delay 60 "$@"; sleep 1.5; }
 shoot() { import -window root "$output/$1.png"; }
 
@@ -29,14 +44,14 @@ for screen in "$@"; do
     mkfifo "$work/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp +extension GLX 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
-    server=$!
+    started+=($!)
     read -r number <"$work/display"
     export DISPLAY=":$number"
     openbox >/dev/null 2>&1 &
-    manager=$!
+    started+=($!)
     sleep 1
     QT_SCALE_FACTOR=$ratio "$program" >/dev/null 2>&1 &
-    app=$!
+    started+=($!)
     sleep 3
 
     shoot "$name-menu"
@@ -74,7 +89,5 @@ for screen in "$@"; do
         shoot "$name-lecture"
     fi
 
-    kill "$app" "$manager" "$server" 2>/dev/null || true
-    wait "$app" "$manager" "$server" 2>/dev/null || true
-    rm -rf "$work"
+    stopStarted
 done

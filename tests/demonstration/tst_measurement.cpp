@@ -1,6 +1,7 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "demonstration/pathlabel.h"
+#include "formsetting.h"
 #include "gas/collision.h"
 #include "gas/constants.h"
 #include "gas/eventdriven.h"
@@ -59,7 +60,7 @@ private:
     {
         return dialog->findChild<T*>(QLatin1String(name));
     }
-    void setForm(const RunParameters& p);
+    void setForm(const RunParameters& p) { ::setForm(dialog.get(), p); }
     // Starts the form's gas set up from the seed alone, as the lab tool sets it up.
     RunPoint startFromSeed(unsigned int seed);
     void runFrames(int frames)
@@ -81,20 +82,6 @@ void MeasurementTest::init()
 void MeasurementTest::cleanup()
 {
     dialog.reset();
-}
-
-void MeasurementTest::setForm(const RunParameters& p)
-{
-    // The counts go below the form's range for the hand-made arrangements.
-    for (const char* name : {"num_particles_type_1", "num_particles_type_2"})
-        child<QSpinBox>(name)->setMinimum(1);
-    child<QSpinBox>("temperature")->setValue(p.temperature);
-    child<QSpinBox>("mass_type_1")->setValue(p.massFirst);
-    child<QSpinBox>("radius_type_1")->setValue(p.radiusFirst);
-    child<QSpinBox>("num_particles_type_1")->setValue(p.countFirst);
-    child<QSpinBox>("mass_type_2")->setValue(p.massSecond);
-    child<QSpinBox>("radius_type_2")->setValue(p.radiusSecond);
-    child<QSpinBox>("num_particles_type_2")->setValue(p.countSecond);
 }
 
 RunPoint MeasurementTest::startFromSeed(unsigned int seed)

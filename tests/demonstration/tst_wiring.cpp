@@ -1,5 +1,6 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/pathlabel.h"
+#include "formsetting.h"
 #include "gas/constants.h"
 #include "gas/runsetup.h"
 #include "plot/plot.h"
@@ -32,7 +33,7 @@ private:
     {
         return dialog->findChild<T*>(QLatin1String(name));
     }
-    void setForm(const RunParameters& p);
+    void setForm(const RunParameters& p) { ::setForm(dialog.get(), p); }
     void click(const char* button)
     {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
@@ -50,20 +51,6 @@ void WiringTest::init()
 void WiringTest::cleanup()
 {
     dialog.reset();
-}
-
-void WiringTest::setForm(const RunParameters& p)
-{
-    // The counts go below the form's range for the hand-made arrangements.
-    for (const char* name : {"num_particles_type_1", "num_particles_type_2"})
-        child<QSpinBox>(name)->setMinimum(1);
-    child<QSpinBox>("temperature")->setValue(p.temperature);
-    child<QSpinBox>("mass_type_1")->setValue(p.massFirst);
-    child<QSpinBox>("radius_type_1")->setValue(p.radiusFirst);
-    child<QSpinBox>("num_particles_type_1")->setValue(p.countFirst);
-    child<QSpinBox>("mass_type_2")->setValue(p.massSecond);
-    child<QSpinBox>("radius_type_2")->setValue(p.radiusSecond);
-    child<QSpinBox>("num_particles_type_2")->setValue(p.countSecond);
 }
 
 void WiringTest::eachGraphGetsItsOwnForecast_data()
