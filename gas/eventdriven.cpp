@@ -87,14 +87,12 @@ EventDrivenGas::EventDrivenGas(const std::vector<Disc>& discs, const Box& box)
 {
     const int count = int(discs.size());
     bodies.resize(count);
-    masses.resize(count);
     for (int i = 0; i < count; ++i) {
         Disc d = discs[i];
         reflectAtWalls(d, box);
         d.x = inside(d.x, box.width - d.width);
         d.y = inside(d.y, box.height - d.height);
         bodies[i] = Body{d.x + d.radius, d.y + d.radius, d.vx, d.vy, 0, d.radius};
-        masses[i] = d.mass;
     }
     changes.assign(count, 0);
     lastPartner.assign(count, -1);
@@ -141,12 +139,23 @@ void EventDrivenGas::setUpGrid()
     }
 }
 
-void EventDrivenGas::advanceTo(double time, EventObserver* observer)
+EventDrivenGas::Advance EventDrivenGas::advanceTo(double time, EventObserver* observer,
+                                                  long long maxEvents)
 {
-    while (queue[1].time <= time)
+    // Pairs that overlap at the set-up all part at its first instant, each a few times at most;
+    // a run of events at one instant far longer than that is a cascade without end.
+    const long long stallEvents = 100LL * size() + 1000;
+    for (long long done = 0; queue[1].time <= time; ++done) {
+        if (eventsAtNow > stallEvents)
+            return Advance::stalled;
+        if (done == maxEvents)
+            return Advance::budgetSpent;
+        eventsAtNow = queue[1].time > now ? 0 : eventsAtNow + 1;
         handleNextEvent(observer);
+    }
     // The discs are not moved: how often the gas is looked at leaves its round-off unchanged.
     now = std::max(now, time);
+    return Advance::reached;
 }
 
 Disc EventDrivenGas::disc(int i) const

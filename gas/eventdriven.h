@@ -37,9 +37,22 @@ public:
     // diameter.
     EventDrivenGas(const std::vector<Disc>& discs, const Box& box);
 
-    // Resolves every event up to the given time (s) in order of time, telling the observer;
-    // disc() then gives every disc at that time. A time before now changes nothing.
-    void advanceTo(double time, EventObserver* observer = nullptr);
+    // How a call of advanceTo ended.
+    enum class Advance
+    {
+        reached,     // every event up to the time is resolved
+        budgetSpent, // the events allowed ran out first; a later call goes on from here
+        stalled      // discs kept meeting at one instant, so the gas's time cannot advance
+    };
+    static constexpr long long unlimited = -1;
+
+    // Resolves the events up to the given time (s) in order of time, telling the observer, at
+    // most maxEvents of them (contacts, bounces and cell crossings) unless it is unlimited.
+    // When the time is reached, disc() gives every disc at that time; otherwise at the time of
+    // the last event resolved. A time before now changes nothing. A stalled gas stays stalled:
+    // its set-up holds discs that cannot be parted, such as a pair pressed between two walls.
+    Advance advanceTo(double time, EventObserver* observer = nullptr,
+                      long long maxEvents = unlimited);
 
     double time() const { return now; }
     int size() const { return int(bodies.size()); }
@@ -112,13 +125,13 @@ private:
     Box box;
     std::vector<Disc> originals; // the fields that do not change: radius, mass, sizes
     std::vector<Body> bodies;
-    std::vector<double> masses;
     std::vector<unsigned> changes; // velocity changes of each disc
     std::vector<int> lastPartner;  // the partner of its last collision, -1 after a wall
     std::vector<unsigned> lastPartnerChanges;
     std::vector<Contact> contacts;
     std::vector<Crossing> crossings;
     double now = 0;
+    long long eventsAtNow = 0; // events in a row resolved at the time now
     long long collisionCount = 0;
     long long bounceCount = 0;
 

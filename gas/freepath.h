@@ -23,7 +23,6 @@ public:
     double travelled() const { return length; }
     // The straight line from the corner at the last collision to the disc's corner now.
     double straight(const Disc& d) const { return distanceFrom(start, d); }
-    Corner lastCollision() const { return start; }
 
 private:
     Corner start;

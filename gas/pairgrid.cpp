@@ -7,6 +7,14 @@
 
 namespace {
 
+// A cell is wider than two of the largest radii by this margin (nm), far above any rounding of
+// the centres, so that discs in contact always lie in neighbouring cells.
+constexpr double cellMargin = 1;
+
+// Cells no finer than this many to a disc: the grid is reset cell by cell at every build, and
+// a sparse gas of small discs would otherwise spend its build on empty cells.
+constexpr double cellsPerDiscAtMost = 64;
+
 // The cell of a coordinate along one axis, with everything before the first cell in it and
 // everything past the last one in that (NaN included). Clamping keeps neighbours neighbours.
 int clampedCell(double coordinate, double cellsPerUnit, int cellCount)
@@ -28,11 +36,9 @@ void PairGrid::build(const DiscSpan& discs, const Box& box)
     double largestRadius = 0;
     for (int i = 0; i < count; ++i)
         largestRadius = std::max(largestRadius, discs[i].radius);
-    // Wider than two of the largest radii by a margin far above any rounding of the centres,
-    // and not so fine that clearing the cells costs more than the discs.
     const double area = double(box.width) * box.height;
-    const double cellSize =
-        std::max(2 * largestRadius + 1, std::sqrt(area / (64.0 * std::max(count, 1))));
+    const double cellSize = std::max(2 * largestRadius + cellMargin,
+                                     std::sqrt(area / (cellsPerDiscAtMost * std::max(count, 1))));
     cellsPerUnit = 1 / cellSize;
     columns = std::max(1, static_cast<int>(std::ceil(box.width / cellSize)));
     rows = std::max(1, static_cast<int>(std::ceil(box.height / cellSize)));

@@ -171,6 +171,8 @@ private slots:
     void noOverlapNoEscapeInDenseRuns_data();
     void noOverlapNoEscapeInDenseRuns();
     void setUpOverlapsClear();
+    void advancingInBudgetsEqualsOneAdvance();
+    void discsPressedBetweenWallsStall();
 };
 
 // Box 100 x 100; discs of radius 5, so centres stay in [5, 95] on both axes.
@@ -399,6 +401,46 @@ void EventDrivenTest::setUpOverlapsClear()
     Checker checker(gas, box);
     gas.advanceTo(2e-9, &checker);
     QVERIFY2(checker.firstProblem.isEmpty(), qPrintable(checker.firstProblem));
+}
+
+// However the events are portioned out, the gas goes through the same ones.
+void EventDrivenTest::advancingInBudgetsEqualsOneAdvance()
+{
+    const Box box{300, 240};
+    const std::vector<Disc> discs = setUpGas({1273, 2, 5, 150, 7, 3, 150}, box, 4);
+    EventDrivenGas whole(discs, box);
+    EventDrivenGas portioned(discs, box);
+    const double until = 2e-9;
+    QCOMPARE(whole.advanceTo(until), EventDrivenGas::Advance::reached);
+    int portions = 1;
+    while (portioned.advanceTo(until, nullptr, 37) == EventDrivenGas::Advance::budgetSpent) {
+        QVERIFY(portioned.time() < until);
+        ++portions;
+    }
+    QVERIFY2(portions > 100, qPrintable(QString::number(portions)));
+    QCOMPARE(portioned.time(), until);
+    QCOMPARE(portioned.collisions(), whole.collisions());
+    QCOMPARE(portioned.bounces(), whole.bounces());
+    for (int i = 0; i < whole.size(); ++i) {
+        QCOMPARE(portioned.disc(i).x, whole.disc(i).x);
+        QCOMPARE(portioned.disc(i).vy, whole.disc(i).vy);
+    }
+}
+
+// Two discs of diameter 10 overlapping in a box 12 high, each against the wall the other
+// faces: they part into the walls, are turned back at once and meet again, all at time 0.
+void EventDrivenTest::discsPressedBetweenWallsStall()
+{
+    const Box thin{100, 12};
+    EventDrivenGas gas({discAt(50, 5, 5, 0, 1), discAt(50, 7, 5, 0, -1)}, thin);
+    QCOMPARE(gas.advanceTo(1), EventDrivenGas::Advance::stalled);
+    QCOMPARE(gas.time(), 0.0);
+    QVERIFY(gas.collisions() > 100);
+    QCOMPARE(gas.advanceTo(1), EventDrivenGas::Advance::stalled);
+
+    // The same pair with room to part goes on.
+    EventDrivenGas roomy({discAt(50, 5, 5, 0, 1), discAt(50, 7, 5, 0, -1)}, Box{100, 40});
+    QCOMPARE(roomy.advanceTo(1), EventDrivenGas::Advance::reached);
 }
 
 QTEST_APPLESS_MAIN(EventDrivenTest)

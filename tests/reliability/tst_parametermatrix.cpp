@@ -1,6 +1,7 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "gas/constants.h"
+#include "gas/substeps.h"
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,10 +11,12 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,7 +41,8 @@ constexpr std::array<Range, 7> ranges{{{"temperature", "T", 1, 3000},
                                        {"num_particles_type_2", "N2=", 100, 500}}};
 
 // The combinations a CTest entry runs: every one, or the reduced set of a sanitizer build (all
-// at one end, and each box alone at the other end), taken by index modulo the shard count.
+// at one end, and each box alone at the other end), dealt out to the shards by their cost so
+// that the shards take about as long.
 struct Selection
 {
     int shard = 0;
@@ -58,12 +62,49 @@ Selection selectionFromEnvironment()
     return selection;
 }
 
-bool selected(const Selection& selection, int combination)
+int valueOf(int combination, std::size_t box)
 {
-    const auto atMaximum = std::bitset<ranges.size()>(combination).count();
-    if (selection.reduced && atMaximum > 1 && atMaximum < ranges.size() - 1)
-        return false;
-    return combination % selection.shards == selection.shard;
+    return combination & (1 << box) ? ranges[box].maximum : ranges[box].minimum;
+}
+
+// The disc moves of one frame of the combination's gas, in a box of the defaults' size: what
+// its hundred frames cost, near enough to balance the shards.
+double frameCost(int combination)
+{
+    const RunParameters parameters{valueOf(combination, 0), valueOf(combination, 1),
+                                   valueOf(combination, 2), valueOf(combination, 3),
+                                   valueOf(combination, 4), valueOf(combination, 5),
+                                   valueOf(combination, 6)};
+    const FrameSchedule schedule(RunPoint{parameters, Box{1000, 800}}, frameTime);
+    const int discs = parameters.countFirst + parameters.countSecond;
+    return double(std::min(schedule.subStepsPerFrame(), schedule.subStepsPerTickAtMost())) * discs;
+}
+
+// The combinations of this shard: the costliest first, each to the shard with the least cost
+// so far.
+std::vector<int> selectedCombinations(const Selection& selection)
+{
+    std::vector<int> combinations;
+    for (int combination = 0; combination < 1 << ranges.size(); ++combination) {
+        const auto atMaximum = std::bitset<ranges.size()>(combination).count();
+        if (!selection.reduced || atMaximum <= 1 || atMaximum >= ranges.size() - 1)
+            combinations.push_back(combination);
+    }
+    std::vector<double> costs(1 << ranges.size());
+    for (int combination : combinations)
+        costs[combination] = frameCost(combination);
+    std::stable_sort(combinations.begin(), combinations.end(),
+                     [&](int a, int b) { return costs[a] > costs[b]; });
+    std::vector<double> shardCosts(selection.shards, 0);
+    std::vector<int> chosen;
+    for (int combination : combinations) {
+        const auto cheapest = std::min_element(shardCosts.begin(), shardCosts.end());
+        *cheapest += costs[combination];
+        if (cheapest - shardCosts.begin() == selection.shard)
+            chosen.push_back(combination);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 bool finite(const Particle& p)
@@ -113,16 +154,10 @@ private slots:
 void ParameterMatrixTest::extremesStayFiniteAndInside_data()
 {
     QTest::addColumn<int>("combination");
-    const Selection selection = selectionFromEnvironment();
-    for (int combination = 0; combination < 1 << ranges.size(); ++combination) {
-        if (!selected(selection, combination))
-            continue;
+    for (int combination : selectedCombinations(selectionFromEnvironment())) {
         QStringList tag;
-        for (std::size_t box = 0; box < ranges.size(); ++box) {
-            const bool maximum = combination & (1 << box);
-            tag << ranges[box].tag +
-                       QString::number(maximum ? ranges[box].maximum : ranges[box].minimum);
-        }
+        for (std::size_t box = 0; box < ranges.size(); ++box)
+            tag << ranges[box].tag + QString::number(valueOf(combination, box));
         QTest::newRow(qPrintable(tag.join(' '))) << combination;
     }
 }
@@ -139,11 +174,8 @@ void ParameterMatrixTest::extremesStayFiniteAndInside()
     dialog->setGeometry(QRect(QPoint(0, 0), screen));
     QTRY_COMPARE(dialog->size(), screen.expandedTo(dialog->minimumSize()));
 
-    for (std::size_t box = 0; box < ranges.size(); ++box) {
-        const bool maximum = combination & (1 << box);
-        dialog->findChild<QSpinBox*>(ranges[box].name)
-            ->setValue(maximum ? ranges[box].maximum : ranges[box].minimum);
-    }
+    for (std::size_t box = 0; box < ranges.size(); ++box)
+        dialog->findChild<QSpinBox*>(ranges[box].name)->setValue(valueOf(combination, box));
     QTest::mouseClick(dialog->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
     const QRectF box = dialog->findChild<QGraphicsView*>("view")->sceneRect();
     QVERIFY(box.width() > 0 && box.height() > 0);
