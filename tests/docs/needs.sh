@@ -13,17 +13,31 @@ declare -A provider=(
 )
 
 # What find_package asks for, in every CMake file of the tree: the Qt components, and the other
-# packages by name.
+# packages by name. A list variable among the components stands for everything that set() and
+# list(APPEND) put in it.
+cmake_text=$(cd "$root" && find . -path ./build -prune -o \( -name CMakeLists.txt -o -name '*.cmake' \) \
+    -print0 | xargs -0 cat | sed 's/#.*//' | tr '\n' ' ')
+expand() {
+    local word
+    for word in "$@"; do
+        if [[ $word =~ ^\$\{([A-Za-z0-9_]+)\}$ ]]; then
+            local name=${BASH_REMATCH[1]}
+            expand $(grep -oE "(set|list\(APPEND) *\(? *$name [^)]*\)" <<<"$cmake_text" |
+                sed -E "s/.*$name //; s/\)$//")
+        else
+            printf '%s\n' "$word"
+        fi
+    done
+}
 wanted=()
 while IFS= read -r call; do
-    if [[ $call =~ find_package\(Qt6[^\)]*COMPONENTS([^\)]*)\) ]]; then
+    if [[ $call =~ find_package\(Qt6[^\)]*[[:space:]]COMPONENTS[[:space:]]([^\)]*)\) ]]; then
         read -ra components <<<"${BASH_REMATCH[1]}"
-        wanted+=("${components[@]}")
+        mapfile -t -O "${#wanted[@]}" wanted < <(expand "${components[@]}")
     elif [[ $call =~ find_package\(([A-Za-z0-9_]+) ]]; then
         wanted+=("${BASH_REMATCH[1]}")
     fi
-done < <(cd "$root" && find . -path ./build -prune -o \( -name CMakeLists.txt -o -name '*.cmake' \) \
-    -print0 | xargs -0 cat | tr '\n' ' ' | grep -o 'find_package([^)]*)')
+done < <(grep -o 'find_package([^)]*)' <<<"$cmake_text")
 ((${#wanted[@]} > 0)) || fail "no find_package call found"
 
 mapfile -t listed < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/scripts/packages.txt")
