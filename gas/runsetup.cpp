@@ -11,15 +11,28 @@ namespace {
 
 constexpr double squareRootOfTwo = 1.4142135623730951;
 
-void setUpSpecies(const DiscSpan& discs, int offset, int count, int temperature, int mass,
+// kT/m of the species, (m/s)².
+double thermalVariance(int temperature, int mass)
+{
+    return temperature * boltzmannConstant / (mass * atomicMassUnit);
+}
+
+// A speed in m/s, drawn from the sampler's seed.
+double drawSpeed(SpeedDraw speeds, int temperature, int mass, int& seed)
+{
+    if (speeds == SpeedDraw::physical)
+        return std::sqrt(thermalVariance(temperature, mass) * drawChiSquare(2, seed));
+    return drawMaxwellSpeed(speedScale(temperature, mass), seed);
+}
+
+void setUpSpecies(const DiscSpan& discs, int offset, int count, const RunParameters& p, int mass,
                   int radius, const Box& box)
 {
-    const double scale = speedScale(temperature, mass);
     for (int i = offset; i < offset + count; ++i) {
         Disc& disc = discs[i];
         int seed = std::rand();
         disc.setAngle(randomInteger() % 360);
-        disc.setSpeed(drawMaxwellSpeed(scale, seed) * metresToNanometres);
+        disc.setSpeed(drawSpeed(p.speeds, p.temperature, mass, seed) * metresToNanometres);
         disc.setRadius(radius * nanometre * metresToNanometres);
         disc.x = randomInteger() % box.width;
         disc.y = randomInteger() % box.height;
@@ -32,7 +45,18 @@ void setUpSpecies(const DiscSpan& discs, int offset, int count, int temperature,
 double speedScale(int temperature, int mass)
 {
     // The fourth root, as the demonstration has always scaled its speeds.
-    return std::sqrt(std::sqrt(temperature * boltzmannConstant / (mass * atomicMassUnit)));
+    return std::sqrt(std::sqrt(thermalVariance(temperature, mass)));
+}
+
+double meanSquareSpeed(const RunParameters& p, int mass)
+{
+    const double thermal = thermalVariance(p.temperature, mass);
+    return p.speeds == SpeedDraw::physical ? 2 * thermal : 3 * std::sqrt(thermal);
+}
+
+double kineticTemperature(double meanEnergy)
+{
+    return meanEnergy / boltzmannConstant;
 }
 
 Forecasts computeForecasts(const RunParameters& p, const Box& box)
@@ -70,9 +94,8 @@ void setUpDiscs(const DiscSpan& discs, const RunParameters& p, const Box& box, u
 {
     std::srand(seed);
     seedRandomInteger(seed);
-    setUpSpecies(discs, 0, p.countFirst, p.temperature, p.massFirst, p.radiusFirst, box);
-    setUpSpecies(discs, p.countFirst, p.countSecond, p.temperature, p.massSecond, p.radiusSecond,
-                 box);
+    setUpSpecies(discs, 0, p.countFirst, p, p.massFirst, p.radiusFirst, box);
+    setUpSpecies(discs, p.countFirst, p.countSecond, p, p.massSecond, p.radiusSecond, box);
 }
 
 std::vector<Disc> discsFromSeedAlone(const RunPoint& point, unsigned int seed)

@@ -5,16 +5,28 @@
 
 #include <vector>
 
-// The seven values of the form's spin boxes that define a run.
+// How the set-up draws the speeds of a species of mass m at the temperature T.
+enum class SpeedDraw : unsigned char
+{
+    // The demonstration's: a Maxwell speed of three degrees of freedom with the scale
+    // (kT/m)^(1/4) taken as m/s, a mean energy far below kT that grows with the mass.
+    demonstration,
+    // The 2-D Maxwell distribution at T: each velocity component normal of variance kT/m, a
+    // mean energy of kT for every species.
+    physical
+};
+
+// The seven values of the form's spin boxes that define a run, and how its speeds are drawn.
 struct RunParameters
 {
-    int temperature;  // K
-    int massFirst;    // amu
-    int radiusFirst;  // nm
-    int countFirst;   // red discs
-    int massSecond;   // amu
-    int radiusSecond; // nm
-    int countSecond;  // blue discs
+    int temperature;                             // K
+    int massFirst;                               // amu
+    int radiusFirst;                             // nm
+    int countFirst;                              // red discs
+    int massSecond;                              // amu
+    int radiusSecond;                            // nm
+    int countSecond;                             // blue discs
+    SpeedDraw speeds = SpeedDraw::demonstration; // the form always draws its own
 };
 
 // One gas to simulate: the seven values and the box the discs move in.
@@ -40,6 +52,12 @@ struct TrackedIndices
 
 // Scale of the Maxwell speeds of a species, in m/s as the sampler takes it.
 double speedScale(int temperature, int mass);
+
+// The mean square of the speeds the set-up draws for a species of the mass, (m/s)².
+double meanSquareSpeed(const RunParameters& parameters, int mass);
+
+// The temperature, K, of a 2-D gas whose discs have the mean kinetic energy, J: kT per disc.
+double kineticTemperature(double meanEnergy);
 
 Forecasts computeForecasts(const RunParameters& parameters, const Box& box);
 

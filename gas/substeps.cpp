@@ -37,8 +37,8 @@ double settledSpeed(const RunParameters& p, int mass)
     double energy = 0; // sum of m v², amu (nm/s)²
     int discs = 0;
     for (const Species& s : speciesOf(RunPoint{p, Box{1, 1}})) {
-        const double scale = speedScale(p.temperature, s.mass) * metresToNanometres;
-        energy += s.count * double(s.mass) * 3 * scale * scale;
+        energy += s.count * double(s.mass) * meanSquareSpeed(p, s.mass) * metresToNanometres *
+                  metresToNanometres;
         discs += s.count;
     }
     return discs == 0 ? 0 : std::sqrt(energy / (double(discs) * mass));

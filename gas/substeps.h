@@ -15,8 +15,7 @@ constexpr double contactReach = 0.05;
 constexpr double freePathReach = 0.015;
 
 // The rms speed in nm/s of discs of the given mass once the gas has shared the energy of its
-// set-up equally among its discs; the set-up's speeds have a mean square of 3 a² for the speed
-// scale a.
+// set-up equally among its discs (see meanSquareSpeed).
 double settledSpeed(const RunParameters& parameters, int mass);
 
 // The smallest sum of two radii among the species present, nm.

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double minimumExpected = 5;
-constexpr double yoctojoule = 1e-24;
 // The histograms reach over this many of their scale, beyond which little is left: exp(-8) of
 // the speeds beyond 4 sigma, exp(-6) of the paths beyond 6 means.
 constexpr double speedReach = 4;

@@ -54,6 +54,17 @@ QString fitText(const FittedHistogram& h)
 }
 
 // The bins as the density of the samples per unit, outlined as steps over a light fill.
+// The legend's line that says what the speeds are: the gas's kinetic temperature from its mean
+// energy per disc (yJ) beside the set one, and the speed draw.
+LegendEntry temperatureEntry(const LabOptions& o, double meanEnergy)
+{
+    return {LabText::tr("kinetic T %1 K, kT per disc; set T %2 K, %3 speeds")
+                .arg(kineticTemperature(meanEnergy * yoctojoule), 0, 'g', 4)
+                .arg(o.point.parameters.temperature)
+                .arg(speedDrawName(o.point.parameters.speeds)),
+            LegendEntry::Sign::line, QPen(Qt::NoPen)};
+}
+
 void drawBins(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
               bool first)
 {
@@ -147,6 +158,12 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
                << LegendEntry{theory, LegendEntry::Sign::line,
                               QPen(speciesColour(first).darker(150), 2.5, Qt::DashLine)};
     }
+    if (speed && !runs.empty()) {
+        double energy = 0;
+        for (const Distributions* run : runs)
+            energy += run->meanEnergy / double(runs.size());
+        legend << temperatureEntry(o, energy);
+    }
     frame.drawLegend(legend);
 }
 
@@ -196,6 +213,7 @@ void drawEnergies(QPainter& painter, const LabOptions& o,
     legend << LegendEntry{
         LabText::tr("equipartition: the mean energy per disc, %1 yJ").arg(e.evenShare, 0, 'f', 3),
         LegendEntry::Sign::line, QPen(Qt::black, 2, Qt::DashLine)};
+    legend << temperatureEntry(o, e.evenShare);
     frame.drawLegend(legend);
 }
 

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr long long energySamples = 200;
-constexpr double yoctojoule = 1e-24;
-
 double meanOf(double sum, int count)
 {
     return count > 0 ? sum / count : 0;
@@ -22,6 +19,14 @@ double kineticEnergy(const Disc& disc)
     const double vx = disc.vx * nanometre;
     const double vy = disc.vy * nanometre;
     return 0.5 * disc.mass * atomicMassUnit * (vx * vx + vy * vy) / yoctojoule;
+}
+
+double kineticTemperatureOf(const DiscSpan& discs)
+{
+    double energy = 0;
+    for (int i = 0; i < discs.size(); ++i)
+        energy += kineticEnergy(discs[i]);
+    return discs.size() > 0 ? kineticTemperature(energy / discs.size() * yoctojoule) : 0;
 }
 
 DistributionRecorder::DistributionRecorder(const RunParameters& parameters, long long steps,

@@ -23,9 +23,17 @@ struct Distributions
     double meanEnergy = 0;     // yJ per disc over both species; the collisions keep it
 };
 
+constexpr double yoctojoule = 1e-24; // J
+
 // The kinetic energy of a disc in yJ (1e-24 J): the speeds of the set-up, scaled by the
 // fourth root of kT/m, make energies of a few yJ.
 double kineticEnergy(const Disc& disc);
+
+// About how many times a run samples the mean energies.
+constexpr long long energySamples = 200;
+
+// The kinetic temperature, K, of the discs from their mean kinetic energy.
+double kineticTemperatureOf(const DiscSpan& discs);
 
 // Gathers the distributions of a run as it goes. The energies are sampled about two hundred
 // times over the run, at its first and its last step included.

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr long long stepsPerProgress = 256;
+// Events resolved between two looks at the interrupt: a few milliseconds of work.
+constexpr long long eventsPerLook = 20000;
 
 // Closes the paths of the discs in each collision. A disc's speed changes only in collisions,
 // so the distance it travelled is its speed times the time since its last one.
@@ -33,14 +35,11 @@ public:
     }
     void bounced(int, double) override {}
 
-    // The species' books with every disc at the gas's time now.
-    void finish(Measurement& m, const Forecasts& forecasts)
+    // The species' books with every disc at the gas's time now, as discs holds them.
+    void finish(Measurement& m, const Forecasts& forecasts, const std::vector<Disc>& discs)
     {
-        std::vector<Disc> discs(gas.size());
-        for (int i = 0; i < gas.size(); ++i) {
-            discs[i] = gas.disc(i);
+        for (int i = 0; i < gas.size(); ++i)
             paths[i].path.advance(gas.time() - openedAt[i]);
-        }
         m.first = first.result(forecasts.first, discs, paths);
         m.second = second.result(forecasts.second, discs, paths);
     }
@@ -84,21 +83,31 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
         return DiscSpan(discs.data(), int(discs.size()));
     };
 
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}, Method::exact};
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}, Method::exact};
+    const auto interrupted = [&] { return control.interrupted && control.interrupted->load(); };
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
         if (record && record->samples(m.stepsDone))
             record->stepDone(m.stepsDone, discsNow());
-        if (control.interrupted && control.interrupted->load())
+        if (interrupted())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
             control.progress(m.stepsDone);
-        // The step's own times, so that the run ends exactly where the step's would.
-        gas.advanceTo(double(m.stepsDone + 1) * control.stepSeconds, &recorder);
+        // The step's own times, so that the run ends exactly where the step's would; within
+        // the step, in budgets of events, so that an interrupt is seen even in a busy one.
+        const double end = double(m.stepsDone + 1) * control.stepSeconds;
+        EventDrivenGas::Advance advance = EventDrivenGas::Advance::budgetSpent;
+        while (advance == EventDrivenGas::Advance::budgetSpent && !interrupted())
+            advance = gas.advanceTo(end, &recorder, eventsPerLook);
+        m.stalled = advance == EventDrivenGas::Advance::stalled;
+        if (advance != EventDrivenGas::Advance::reached)
+            break;
     }
     m.complete = m.stepsDone == control.steps;
+    const DiscSpan atEnd = discsNow();
     if (record)
-        record->finish(m.stepsDone, discsNow());
-    recorder.finish(m, computeForecasts(parameters, point.box));
+        record->finish(m.stepsDone, atEnd);
+    m.kineticTemperature = kineticTemperatureOf(atEnd);
+    recorder.finish(m, computeForecasts(parameters, point.box), discs);
     return m;
 }
 

@@ -1,20 +1,27 @@
 #include "lab/labtool.h"
 
 #include "lab/distributionplot.h"
+#include "lab/filename.h"
 #include "lab/labtext.h"
+#include "lab/merge.h"
 #include "lab/options.h"
 #include "lab/outputfile.h"
 #include "lab/picture.h"
 #include "lab/report.h"
 #include "lab/runqueue.h"
 #include "lab/seedaverage.h"
+#include "lab/shards.h"
 #include "lab/sweepplot.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +29,8 @@
 namespace {
 
 constexpr qint64 progressMilliseconds = 200;
+// A run's pace is shown once it has gone this long, by when it has settled.
+constexpr double paceSeconds = 3;
 
 const char* const toolName = "mean-free-path-lab";
 
@@ -31,33 +40,81 @@ int fail(QTextStream& err, const QString& message, int status)
     return status;
 }
 
-// The progress line on a terminal, rewritten in place a few times a second.
+// Where a queue of runs is, for the progress line.
+struct QueuePosition
+{
+    QString where;
+    double done;  // runs done with child processes, steps done without
+    double total; // of the same
+    bool runs;    // counted in runs
+};
+
+// A rate with three significant digits, as many decimals as that takes and no exponent.
+QString rateText(double rate)
+{
+    const int decimals = rate > 0 ? 2 - int(std::floor(std::log10(rate))) : 0;
+    return QString::number(rate, 'f', std::max(decimals, 0));
+}
+
+QString clockText(double seconds)
+{
+    const long long whole = std::llround(seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The progress line on a terminal, rewritten in place a few times a second. Once the queue has
+// gone a few seconds past its first report (when the first run is set up and stepping), the
+// line gives the pace since then and the time left at that pace.
 class ProgressLine
 {
 public:
-    ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown) { clock.start(); }
+    ProgressLine(QTextStream& err, bool shown) : err(err), shown(shown)
+    {
+        clock.start();
+        sinceStart.start();
+    }
 
-    void show(const QString& text)
+    // The position is asked for only when it is shown.
+    void show(const std::function<QueuePosition()>& position)
     {
         if (!shown || clock.elapsed() < progressMilliseconds)
             return;
         clock.restart();
-        err << '\r' << text << "   " << Qt::flush;
-        written = true;
+        const QueuePosition p = position();
+        const double seconds = sinceStart.elapsed() / 1000.0;
+        if (firstSeconds < 0) {
+            firstSeconds = seconds;
+            firstDone = p.done;
+        }
+        QString line = p.where;
+        if (seconds - firstSeconds >= paceSeconds && p.done > firstDone) {
+            const double rate = (p.done - firstDone) / (seconds - firstSeconds);
+            line = (p.runs ? LabText::tr("%1; %2 runs/s, %3 left")
+                           : LabText::tr("%1; %2 sub-steps/s, %3 left"))
+                       .arg(p.where, rateText(rate), clockText((p.total - p.done) / rate));
+        }
+        err << '\r' << line.leftJustified(written) << Qt::flush;
+        written = int(line.size());
     }
 
     void clear()
     {
-        if (written)
-            err << '\r' << QString(60, QLatin1Char(' ')) << '\r' << Qt::flush;
-        written = false;
+        if (written > 0)
+            err << '\r' << QString(written, QLatin1Char(' ')) << '\r' << Qt::flush;
+        written = 0;
     }
 
 private:
     QTextStream& err;
     bool shown;
-    bool written = false;
+    int written = 0; // the width of the line on the terminal
     QElapsedTimer clock;
+    QElapsedTimer sinceStart;
+    double firstSeconds = -1; // s, of the first report
+    double firstDone = 0;
 };
 
 QString signalName(int number)
@@ -69,6 +126,8 @@ QString signalName(int number)
         return QStringLiteral("SIGTERM");
     case SIGHUP:
         return QStringLiteral("SIGHUP");
+    case SIGPIPE:
+        return QStringLiteral("SIGPIPE");
     default:
         return LabText::tr("signal %1").arg(number);
     }
@@ -94,19 +153,26 @@ std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
 }
 
 // Refuses, before the run, files that cannot be written or would overwrite one another.
-QString checkOutputs(const LabOptions& options, const Outputs& outputs)
+QString checkOutputs(const LabOptions& options, const Outputs& outputs, QTextStream& err)
 {
     if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
         return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
                               "replace the table")
-            .arg(options.csvPath, options.plotPath);
+            .arg(shownName(options.csvPath), shownName(options.plotPath));
+    // Standard output is a text stream and carries the table.
+    if (outputs.plot && outputs.plot->isStandardOutput())
+        return QStringLiteral("--plot: %1 is standard output, which carries the table; a picture "
+                              "needs a file of its own")
+            .arg(shownName(options.plotPath));
     const struct
     {
         const char* option;
         OutputFile* file;
     } named[] = {{"--csv", outputs.csv.get()}, {"--plot", outputs.plot.get()}};
     for (const auto& output : named) {
-        const QString error = output.file ? output.file->open() : QString();
+        const QString error =
+            output.file ? output.file->open([&](const QString& waiting) { fail(err, waiting, 0); })
+                        : QString();
         if (!error.isEmpty())
             return QLatin1String(output.option) + QStringLiteral(": ") + error;
     }
@@ -239,22 +305,23 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
 // Writes the finished points into the files, all of them or none: the CSV gets every point's
 // row (the exact runs too when comparing) or the distribution, the picture the points of the
 // options' method or the distribution.
+// A CSV meant for standard output is left out once standard output has failed.
 QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
-                     const Outputs& outputs, const Results& results)
+                     const Outputs& outputs, const Results& results, bool standardOutputWorks)
 {
     QVector<OutputContent> contents;
-    if (outputs.csv)
+    if (outputs.csv && (standardOutputWorks || !outputs.csv->isStandardOutput()))
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
-                                    : csvText(results.rows())});
+                                    : csvText(results.rows(), options.substeps)});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
         const QByteArray picture = plotContent(options, results);
         if (picture.isEmpty())
             return QStringLiteral("cannot write %1: the picture could not be encoded")
-                .arg(options.plotPath);
+                .arg(shownName(options.plotPath));
         contents.append({outputs.plot.get(), picture});
     }
     return writeTogether(contents);
@@ -272,29 +339,38 @@ QString keptMessage(int finished)
 QString interruptMessage(int signal, const QueueEnd& end, const LabOptions& options, int runs,
                          int finished)
 {
+    if (options.shard.parts > 0)
+        return LabText::tr("interrupted by %1; a part is written only once all its runs are "
+                           "done, so no file is written and existing ones stay as they are")
+            .arg(signalName(signal));
     if (end.interruptedRun < 0)
         return LabText::tr("interrupted by %1 with the runs in child processes; %2")
             .arg(signalName(signal))
             .arg(keptMessage(finished));
     // A point is a run unless it is run from several seeds.
-    const QString where = options.seeds > 1 ? LabText::tr("at step %1 of run %2 of %3")
-                                            : LabText::tr("at step %1 of point %2 of %3");
+    const QString where = options.seeds > 1 ? LabText::tr("in frame %1 of run %2 of %3")
+                                            : LabText::tr("in frame %1 of point %2 of %3");
+    const long long frame = end.interruptedStep / options.substeps + 1;
     return LabText::tr("interrupted by %1 %2; %3")
         .arg(signalName(signal))
-        .arg(where.arg(end.interruptedStep).arg(end.interruptedRun + 1).arg(runs))
+        .arg(where.arg(frame).arg(end.interruptedRun + 1).arg(runs))
         .arg(keptMessage(finished));
 }
 
-QString progressText(const QueueSettings& settings, int runs, int run, long long step)
+// The run and its frame, or with child processes the runs done.
+QueuePosition queuePosition(const LabOptions& options, const QueueSettings& settings, int runs,
+                            int run, long long step)
 {
     if (std::min(settings.jobs, runs) > 1)
-        return LabText::tr("runs done %1/%2").arg(run).arg(runs);
-    return LabText::tr("run %1/%2, step %3/%4 (%5 %)")
-        .arg(run + 1)
-        .arg(runs)
-        .arg(step)
-        .arg(settings.steps)
-        .arg(100 * step / settings.steps);
+        return {LabText::tr("runs done %1/%2").arg(run).arg(runs), double(run), double(runs), true};
+    return {LabText::tr("run %1/%2, frame %3/%4 (%5 %)")
+                .arg(run + 1)
+                .arg(runs)
+                .arg(step / options.substeps)
+                .arg(options.frames)
+                .arg(100 * step / settings.steps),
+            double(run) * double(settings.steps) + double(step),
+            double(runs) * double(settings.steps), false};
 }
 
 } // namespace
@@ -302,7 +378,11 @@ QString progressText(const QueueSettings& settings, int runs, int run, long long
 int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                const LabEnvironment& environment)
 {
-    const ParsedOptions parsed = parseOptions(arguments);
+    const bool merging = isMergeCommand(arguments);
+    const MergedParts merged = merging ? mergeParts(arguments.mid(1)) : MergedParts();
+    if (!merged.error.isEmpty())
+        return fail(err, merged.error, exitBadInput);
+    const ParsedOptions parsed = merging ? merged.parsed : parseOptions(arguments);
     if (!parsed.error.isEmpty()) {
         fail(err, parsed.error, exitBadInput);
         err << LabText::tr("Try '%1 --help'.").arg(QLatin1String(toolName)) << Qt::endl;
@@ -318,30 +398,51 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return 0;
     }
 
-    if (!parsed.warning.isEmpty())
-        err << toolName << ": " << LabText::tr("warning: %1").arg(parsed.warning) << Qt::endl;
+    for (const QString& warning : parsed.warnings)
+        err << toolName << ": " << LabText::tr("warning: %1").arg(warning) << Qt::endl;
 
     Outputs outputs{outputFile(options.csvPath, out), outputFile(options.plotPath, out)};
-    const QString refused = checkOutputs(options, outputs);
+    const QString refused = checkOutputs(options, outputs, err);
     if (!refused.isEmpty())
         return fail(err, refused, exitBadInput);
     // Standard output carries the CSV when it is named, and the table moves aside.
     QTextStream& table = outputs.csv && outputs.csv->isStandardOutput() ? err : out;
-    const auto standardOutputFailed = [&] {
-        const QString error = streamError(out);
-        if (!error.isEmpty())
-            fail(err, QStringLiteral("cannot write standard output: %1").arg(error), 0);
-        return !error.isEmpty();
+    // Standard output's failure, once it has failed: the runs then stop at once.
+    QString outputError;
+    bool brokenPipe = false;
+    const auto standardOutputWorks = [&] {
+        if (!outputError.isEmpty())
+            return false;
+        const bool readerGone = environment.readerGone && environment.readerGone();
+        outputError = readerGone ? QString::fromLocal8Bit(std::strerror(EPIPE)) : streamError(out);
+        if (outputError.isEmpty())
+            return true;
+        brokenPipe =
+            readerGone || (environment.signalNumber && *environment.signalNumber == SIGPIPE);
+        if (environment.interrupted)
+            environment.interrupted->store(true);
+        fail(err, QStringLiteral("cannot write standard output: %1").arg(outputError), 0);
+        return false;
+    };
+    const auto outputFailedStatus = [&] {
+        return brokenPipe ? exitSignalBase + SIGPIPE : exitOutputFailed;
     };
 
     if (environment.catchSignals)
         environment.catchSignals();
     table << reportHeading(options) << methodLine(options) << '\n'
           << tableHeader(options) << Qt::flush;
-    if (standardOutputFailed())
-        return exitOutputFailed;
+    if (!standardOutputWorks())
+        return fail(err, keptMessage(0), outputFailedStatus());
 
     const QVector<RunSpec> specs = runSpecs(options);
+    // A part runs its share of the sweep and keeps each run for its file.
+    const bool sharded = options.shard.parts > 0;
+    const QVector<int> runs = shardRuns(options, specs);
+    QVector<RunSpec> queued;
+    for (int run : runs)
+        queued.append(specs[run]);
+    std::vector<RunOutcome> partOutcomes;
     Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
     const QueueSettings settings{options.steps,
@@ -350,47 +451,77 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                                  options.compare,
                                  options.histogram != Histogram::none,
                                  environment.interrupted};
-    bool tableFailed = false;
     const auto showReady = [&](bool gapsAllowed) {
-        for (const PointResult& point : results.takeReady(gapsAllowed))
+        const QVector<PointResult> ready = results.takeReady(gapsAllowed);
+        if (!outputError.isEmpty())
+            return;
+        for (const PointResult& point : ready)
             table << pointRows(options, point);
         table << Qt::flush;
-        tableFailed = tableFailed || standardOutputFailed();
+        standardOutputWorks();
     };
-    const QueueEnd end = runQueue(
-        specs, settings,
-        [&](int run, const RunOutcome& outcome) {
-            progress.clear();
-            results.add(run, outcome);
-            showReady(false);
-        },
-        [&](int run, long long step) {
-            progress.show(progressText(settings, specs.size(), run, step));
+    const auto finished = [&](int run, const RunOutcome& outcome) {
+        progress.clear();
+        if (sharded) {
+            partOutcomes.push_back(outcome);
+            if (!outputError.isEmpty())
+                return;
+            table << pointRows(options,
+                               {outcome.measurement,
+                                outcome.compared ? std::optional(outcome.exact) : std::nullopt})
+                  << Qt::flush;
+            standardOutputWorks();
+            return;
+        }
+        results.add(runs[run], outcome);
+        showReady(false);
+    };
+    QueueEnd end;
+    if (merging) {
+        for (std::size_t run = 0; run < merged.outcomes.size(); ++run)
+            finished(int(run), merged.outcomes[run]);
+    } else {
+        end = runQueue(queued, settings, finished, [&](int run, long long step) {
+            if (standardOutputWorks())
+                progress.show(
+                    [&] { return queuePosition(options, settings, queued.size(), run, step); });
         });
+    }
     progress.clear();
-    if (tableFailed)
-        return exitOutputFailed;
-    if (!end.failure.isEmpty())
-        return fail(err, end.failure, exitOutputFailed);
 
-    int signal = 0;
-    if (end.complete) {
+    // A part's table is its runs: the sweep's last lines come with the merge. A part that did
+    // not finish writes nothing, since the merge needs all of it.
+    int status = 0;
+    if (!end.failure.isEmpty()) {
+        results.takeReady(true);
+        fail(err, end.failure + QStringLiteral("; ") + keptMessage(results.points().size()), 0);
+        status = end.gasFault ? exitBadInput : exitOutputFailed;
+    } else if (!outputError.isEmpty()) {
+        results.takeReady(true);
+        fail(err, keptMessage(results.points().size()), 0);
+        status = outputFailedStatus();
+    } else if (end.complete && !sharded) {
         table << seedSweepMean(options, results);
         if (options.histogram != Histogram::none)
             table << '\n' << distributionSummary(options.histogram, results.distributions());
         table << Qt::flush;
-    } else {
+    } else if (!end.complete) {
         showReady(true);
-        signal = interruptSignal(environment);
-        fail(err, interruptMessage(signal, end, options, specs.size(), results.points().size()), 0);
+        const int signal = interruptSignal(environment);
+        fail(err, interruptMessage(signal, end, options, queued.size(), results.points().size()),
+             0);
+        status = exitSignalBase + signal;
     }
-    if (standardOutputFailed())
-        return exitOutputFailed;
+    if (!standardOutputWorks() && status == 0)
+        status = outputFailedStatus();
 
-    const int status = signal ? exitSignalBase + signal : 0;
-    if (results.points().isEmpty())
+    if (sharded && (!end.complete || !end.failure.isEmpty()))
         return status;
-    const QString error = writeOutputs(options, environment, outputs, results);
+    if (!sharded && results.points().isEmpty())
+        return status;
+    const QString error =
+        sharded ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
+                : writeOutputs(options, environment, outputs, results, outputError.isEmpty());
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

@@ -34,7 +34,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     SpeciesRecord first(0, parameters.countFirst, tracked.first);
     SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
 
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, {}, {}};
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}};
     const double dt = control.stepSeconds;
     std::optional<DistributionRecorder> recorder;
     if (control.distributions)
@@ -68,6 +68,7 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
         record->finish(m.stepsDone, span);
 
     const Forecasts forecasts = computeForecasts(parameters, point.box);
+    m.kineticTemperature = kineticTemperatureOf(span);
     m.first = first.result(forecasts.first, discs, paths);
     m.second = second.result(forecasts.second, discs, paths);
     return m;

@@ -55,10 +55,15 @@ struct Measurement
     unsigned int seed;
     long long stepsDone = 0;
     bool complete = false;
+    // The exact engine's discs kept meeting at one instant, so that its time could not advance.
+    bool stalled = false;
     SpeciesMeasurement first;
     SpeciesMeasurement second;
     Method method = Method::step;
     int seeds = 1; // runs from successive seeds averaged into this one
+    // K, of the whole gas at the end of the run from its mean kinetic energy, kT per disc in
+    // two dimensions; the set temperature only where the speeds are drawn physically.
+    double kineticTemperature = 0;
 };
 
 // Sets the point up as Start does from the control's seed alone (the normal sampler's spare

@@ -13,6 +13,13 @@ constexpr long long maximumSteps = 1000000000;
 constexpr int maximumSubsteps = 100000;
 constexpr int maximumSweepPoints = 1000;
 constexpr int maximumJobs = 1024;
+// A given --substeps this many times coarser than the demonstration's is warned of.
+constexpr int coarseStepWarning = 2;
+// What one call runs and holds of its results: a few hours of runs, and a share of the memory
+// that any machine it runs on has.
+constexpr long long maximumRuns = 100000;
+constexpr double maximumResultBytes = 1 << 30;
+constexpr int maximumShards = 100000;
 
 struct Reader
 {
@@ -71,6 +78,15 @@ bool readPositive(const QString& text, double& result)
 QString badValue(const QString& option, const QString& accepted, const QString& text)
 {
     return LabText::tr("%1: expected %2, got \"%3\"").arg(option, accepted, text);
+}
+
+// The frames that run the duration: a whole number of frames exactly, as written in decimals,
+// though its quotient rounds off a little above; else the frames that reach past it.
+double framesOf(double duration, double frame)
+{
+    const double quotient = duration / frame;
+    const double nearest = std::round(quotient);
+    return std::abs(quotient - nearest) <= 1e-9 * nearest ? nearest : std::ceil(quotient);
 }
 
 // Settings swept that are no setting of the point.
@@ -137,6 +153,24 @@ bool readSweep(const QString& text, Sweep& sweep, QString& error)
     return true;
 }
 
+bool readSpeeds(const QString& text, SpeedDraw& speeds)
+{
+    for (const SpeedDraw draw : {SpeedDraw::demonstration, SpeedDraw::physical}) {
+        if (text == speedDrawName(draw)) {
+            speeds = draw;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The options that say where the runs go and how, not what they are.
+bool isOutputOption(const QString& name)
+{
+    return name == QLatin1String("shard") || name == QLatin1String("jobs") ||
+           name == QLatin1String("csv") || name == QLatin1String("plot");
+}
+
 bool readHistogram(const QString& text, Histogram& histogram)
 {
     const struct
@@ -154,6 +188,55 @@ bool readHistogram(const QString& text, Histogram& histogram)
     return false;
 }
 
+// About how many bytes the results of the runs take until they are written: each run's
+// measurements, and with a histogram its distributions, a path for every free path that the
+// forecast expects of its discs in the simulated time.
+double resultBytes(const LabOptions& o, const QVector<RunSpec>& specs)
+{
+    double bytes = 0;
+    for (const RunSpec& spec : specs) {
+        bytes += 2.0 * sizeof(Measurement) + sizeof(Distributions);
+        if (o.histogram == Histogram::none)
+            continue;
+        const RunParameters& p = spec.point.parameters;
+        const Forecasts forecasts = computeForecasts(p, spec.point.box);
+        const double time = double(o.frames) * spec.frameNanoseconds;
+        const double paths =
+            (p.countFirst > 0 ? p.countFirst * rmsSpeed(p, true) * time / forecasts.first : 0) +
+            (p.countSecond > 0 ? p.countSecond * rmsSpeed(p, false) * time / forecasts.second : 0);
+        bytes +=
+            sizeof(double) * (double(p.countFirst) + p.countSecond + paths + 3 * energySamples);
+    }
+    return bytes;
+}
+
+QString runCountProblem(const LabOptions& o)
+{
+    const long long runs = (o.sweeping ? sweepValues(o.sweep).size() : 1) * (long long)o.seeds;
+    if (runs > maximumRuns)
+        return QStringLiteral("--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the "
+                              "%4 one call of the tool runs; use fewer points or seeds, or split "
+                              "the sweep")
+            .arg(runs / o.seeds)
+            .arg(o.seeds)
+            .arg(runs)
+            .arg(maximumRuns);
+    return {};
+}
+
+QString memoryProblem(const LabOptions& o, const QVector<RunSpec>& specs)
+{
+    const double bytes = resultBytes(o, specs);
+    if (bytes <= maximumResultBytes)
+        return {};
+    return QStringLiteral("--sweep, --seeds, --steps: the results of the %1 runs would take "
+                          "about %2 MB until they are written, more than the %3 MB the tool "
+                          "holds; use fewer runs or shorter ones")
+        .arg(specs.size())
+        .arg(bytes / (1 << 20), 0, 'f', 0)
+        .arg(maximumResultBytes / (1 << 20), 0, 'f', 0);
+}
+
 // A message about one run, which in a sweep names the setting's value there.
 QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& message)
 {
@@ -161,7 +244,7 @@ QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& mess
         return message;
     return QStringLiteral("--sweep %1=%2: %3")
         .arg(o.sweep.name)
-        .arg(sweptValue(o, spec))
+        .arg(settingText(sweptValue(o, spec)))
         .arg(message);
 }
 
@@ -176,6 +259,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
     double duration = 0;
 
     while (reader.error.isEmpty() && reader.next < arguments.size()) {
+        const int start = reader.next;
         const QString argument = arguments[reader.next++];
         const int equals = argument.indexOf(QLatin1Char('='));
         const bool hasInline = argument.startsWith(QLatin1String("--")) && equals > 2;
@@ -186,8 +270,12 @@ ParsedOptions parseOptions(const QStringList& arguments)
 
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             o.help = true;
+            if (hasInline)
+                reader.fail(QStringLiteral("--help: takes no value"));
         } else if (option == QLatin1String("--version")) {
             o.version = true;
+            if (hasInline)
+                reader.fail(QStringLiteral("--version: takes no value"));
         } else if (!option.startsWith(QLatin1String("--"))) {
             reader.fail(LabText::tr("%1: unknown option (see --help)").arg(argument));
         } else if (const PointSetting* setting = findPointSetting(name)) {
@@ -199,7 +287,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     reader.fail(badValue(option, accepted, text));
             }
-        } else if (name == QLatin1String("steps")) {
+        } else if (name == QLatin1String("frames") || name == QLatin1String("steps")) {
             const QString accepted = wholeRange(1, maximumSteps);
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
                 !readWhole(text, 1, maximumSteps, o.frames))
@@ -260,6 +348,11 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     reader.fail(badValue(option, accepted, text));
             }
+        } else if (name == QLatin1String("speeds")) {
+            const QString accepted = LabText::tr("demonstration or physical");
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readSpeeds(text, o.point.parameters.speeds))
+                reader.fail(badValue(option, accepted, text));
         } else if (name == QLatin1String("histogram")) {
             const QString accepted = LabText::tr("speed, path or energy");
             if (reader.value(option, inlineValue, hasInline, accepted, text) &&
@@ -276,17 +369,28 @@ ParsedOptions parseOptions(const QStringList& arguments)
                 else
                     target = text;
             }
+        } else if (name == QLatin1String("shard")) {
+            const QString accepted =
+                LabText::tr("K/N, part K of N parts, N from 1 to %1").arg(maximumShards);
+            if (reader.value(option, inlineValue, hasInline, accepted, text) &&
+                !readShard(text, o.shard))
+                reader.fail(badValue(option, accepted, text));
         } else {
             reader.fail(LabText::tr("%1: unknown option (see --help)").arg(option));
         }
+        // One form for each option, so that --count1 30 and --count1=30 name the same sweep.
+        if (!isOutputOption(name))
+            o.runArguments << (reader.next - start > 1 || hasInline
+                                   ? option + QLatin1Char('=') + text
+                                   : option);
     }
 
     if (reader.error.isEmpty() && duration > 0) {
-        const double steps = std::ceil(duration / o.frameNanoseconds);
+        const double steps = framesOf(duration, o.frameNanoseconds);
         if (stepsGiven)
-            reader.fail(QStringLiteral("--time: give either --steps or --time, not both"));
+            reader.fail(QStringLiteral("--time: give either --frames or --time, not both"));
         else if (steps > maximumSteps)
-            reader.fail(QStringLiteral("--time: %1 ns is more than %2 steps of %3 ns")
+            reader.fail(QStringLiteral("--time: %1 ns is more than %2 frames of %3 ns")
                             .arg(duration)
                             .arg(maximumSteps)
                             .arg(o.frameNanoseconds));
@@ -311,21 +415,42 @@ ParsedOptions parseOptions(const QStringList& arguments)
         o.histogram == Histogram::none)
         reader.fail(
             QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
+    if (reader.error.isEmpty() && running && o.shard.parts > 0 && !o.plotPath.isEmpty())
+        reader.fail(LabText::tr("--plot: a part has no picture of its own; give --plot to merge"));
+    if (reader.error.isEmpty() && running && o.shard.parts > 0 && o.csvPath.isEmpty())
+        reader.fail(LabText::tr("--shard: give --csv FILE for the part, which merge reads"));
     // The policy's sub-steps, within what a frame may take; a gas that needs more is refused
     // below, once the checks of the gas itself have had their say.
+    if (reader.error.isEmpty() && running)
+        reader.fail(runCountProblem(o));
     int policy = 0;
+    const bool substepsGiven = o.substeps > 0;
     if (reader.error.isEmpty() && running) {
-        if (o.substeps == 0) {
-            policy = policySubsteps(o);
+        policy = policySubsteps(o);
+        if (o.substeps == 0)
             o.substeps = std::min(policy, maximumSubsteps);
-        }
+        else if (policy >= coarseStepWarning * o.substeps)
+            parsed.warnings << QStringLiteral(
+                                   "--substeps %1 steps each frame %2 times as coarsely as the "
+                                   "demonstration, which splits it into %3 sub-steps for this "
+                                   "gas: a step that coarse misses collisions and finds others "
+                                   "late, so that the paths come out too long")
+                                   .arg(o.substeps)
+                                   .arg(double(policy) / o.substeps, 0, 'g', 3)
+                                   .arg(policy);
         o.steps = o.frames * o.substeps;
         o.stepNanoseconds = o.frameNanoseconds / o.substeps;
     }
     if (reader.error.isEmpty() && running) {
         const QVector<RunSpec> specs = runSpecs(o);
+        reader.fail(memoryProblem(o, specs));
+        const bool exact = o.method == Method::exact || o.compare;
         for (const RunSpec& spec : specs) {
-            const QString problem = pointProblem(spec.point, spec.stepNanoseconds);
+            QString problem = pointProblem(spec.point, spec.stepNanoseconds);
+            if (problem.isEmpty() && exact)
+                problem = exactProblem(spec.point);
+            if (problem.isEmpty() && (o.method == Method::step || o.compare))
+                problem = stepCountProblem(spec.point);
             if (!problem.isEmpty()) {
                 reader.fail(runMessage(o, spec, problem));
                 break;
@@ -337,17 +462,23 @@ ParsedOptions parseOptions(const QStringList& arguments)
             });
         const QString warning = pointWarning(densest->point);
         if (reader.error.isEmpty() && !warning.isEmpty())
-            parsed.warning = runMessage(o, *densest, warning);
+            parsed.warnings << runMessage(o, *densest, warning);
     }
-    if (reader.error.isEmpty() && policy > maximumSubsteps)
-        reader.fail(QStringLiteral("--dt: a frame of %1 ns needs %2 steps as the demonstration "
-                                   "splits it, more than the %3 a frame may take; give a shorter "
-                                   "--dt, or --substeps")
-                        .arg(o.frameNanoseconds, 0, 'g', 3)
+    if (reader.error.isEmpty() && policy > maximumSubsteps && !substepsGiven)
+        reader.fail(QStringLiteral("--dt: a frame of %1 ns needs %2 sub-steps as the "
+                                   "demonstration splits it, more than the %3 a frame may take; "
+                                   "give a shorter --dt, or --substeps")
+                        .arg(finestRun(o).frameNanoseconds, 0, 'g', 6)
                         .arg(policy)
                         .arg(maximumSubsteps));
     parsed.error = reader.error;
     return parsed;
+}
+
+QString speedDrawName(SpeedDraw speeds)
+{
+    return speeds == SpeedDraw::physical ? QStringLiteral("physical")
+                                         : QStringLiteral("demonstration");
 }
 
 QVector<double> sweepValues(const Sweep& sweep)
@@ -394,6 +525,23 @@ RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
     return {m.point, step * std::max(1, o.substeps), step, m.seed};
 }
 
+bool readShard(const QString& text, Shard& shard)
+{
+    const QStringList numbers = text.split(QLatin1Char('/'));
+    long long part = 0;
+    long long parts = 0;
+    if (numbers.size() != 2 || !readWhole(numbers[1], 1, maximumShards, parts) ||
+        !readWhole(numbers[0], 1, parts, part))
+        return false;
+    shard = {int(part), int(parts)};
+    return true;
+}
+
+QString settingText(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
 QVector<RunSpec> runSpecs(const LabOptions& o)
 {
     const QVector<double> values = o.sweeping ? sweepValues(o.sweep) : QVector<double>{0};
@@ -420,12 +568,25 @@ bool isPictureName(const QString& name)
            name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
 }
 
+RunSpec finestRun(const LabOptions& options)
+{
+    const QVector<RunSpec> specs = runSpecs(options);
+    int most = 0;
+    RunSpec finest = specs.front();
+    for (const RunSpec& spec : specs) {
+        const int substeps = subStepsPerFrame(spec.point, spec.frameNanoseconds * nanometre);
+        if (substeps > most) {
+            most = substeps;
+            finest = spec;
+        }
+    }
+    return finest;
+}
+
 int policySubsteps(const LabOptions& options)
 {
-    int most = 1;
-    for (const RunSpec& spec : runSpecs(options))
-        most = std::max(most, subStepsPerFrame(spec.point, spec.frameNanoseconds * nanometre));
-    return most;
+    const RunSpec finest = finestRun(options);
+    return std::max(1, subStepsPerFrame(finest.point, finest.frameNanoseconds * nanometre));
 }
 
 QString usageText()
@@ -443,15 +604,21 @@ QString usageText()
                     .arg(s.minimum)
                     .arg(s.maximum)
                     .arg(settingValue(s, defaults.point));
+    text += LabText::tr("  (a count above %1 with --method exact only)\n").arg(maximumStepCount);
     text += LabText::tr(
                 "\nThe run:\n"
-                "  --steps N        number of frames, 1 to %4 (default %1)\n"
+                "  --frames N       number of frames, 1 to %4 (default %1);\n"
+                "                   --steps N is its older name\n"
                 "  --time NS        or the simulated time in nanoseconds\n"
                 "  --dt NS          simulated time of one frame (default %2, the 17 ms frame)\n"
-                "  --substeps N     steps a frame is split into, 1 to %5 (default: as the\n"
+                "  --substeps N     sub-steps a frame is split into, 1 to %5 (default: as the\n"
                 "                   demonstration splits it for the gas, for a sweep the most\n"
-                "                   any of its points needs; --substeps 1 is the plain step\n"
-                "                   of --dt)\n"
+                "                   any of its points needs; --substeps 1 steps each frame\n"
+                "                   whole)\n"
+                "  --speeds S       demonstration (default), the speeds the demonstration\n"
+                "                   draws, scaled by (kT/m)^(1/4) and far colder than T, or\n"
+                "                   physical, the 2-D Maxwell distribution at T for every\n"
+                "                   species\n"
                 "  --seed N         seed of the set-up's random draws, 0 to 4294967295 "
                 "(default %3)\n"
                 "  --method M       step (default), the demonstration's time step, or exact,\n"
@@ -473,6 +640,11 @@ QString usageText()
                 .arg(defaults.seed)
                 .arg(maximumSteps)
                 .arg(maximumSubsteps);
+    text += LabText::tr(
+        "  --shard K/N      only part K of the N parts that the runs are dealt into, each\n"
+        "                   about as long, into the file that --csv names; the command\n"
+        "                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...\n"
+        "                   then writes the table and the files of the whole sweep\n");
     text +=
         LabText::tr("\nOutput (a table on standard output in any case):\n"
                     "  --csv FILE       one row per run as comma-separated values; - for standard\n"
@@ -497,7 +669,8 @@ QString usageText()
         "of the species from its first collision on, with its standard error and its\n"
         "ratio to the forecast; paths completed; collisions; tracked, the tracked\n"
         "disc's mean distance travelled as the demonstration's graph gathers it;\n"
-        "packing, the fraction of the box the discs cover. The method exact counts\n"
+        "packing, the fraction of the box the discs cover; kinetic T, the gas's\n"
+        "temperature from its mean kinetic energy, kT per disc. The method exact counts\n"
         "each collision at its instant; the file names the method of each row.\n"
         "Lengths are in nm.\n");
     text += LabText::tr(
@@ -508,19 +681,29 @@ QString usageText()
                 "    it would end outside the box;\n"
                 "  - a packing above %2 (hard discs pack at most %3);\n"
                 "  - more than %4 pairs of discs to test for a collision in one step, which\n"
-                "    would make each step, and an interrupt waiting for it, last long.\n"
-                "A packing above close packing runs, with a warning.\n")
+                "    would make each step, and an interrupt waiting for it, last long;\n"
+                "  - for --method exact and --compare, a packing above %5, or a box whose\n"
+                "    shorter side leaves its two largest discs no room to pass;\n"
+                "  - more than %6 runs in one call, or results of more than %7 MB.\n"
+                "A packing above close packing runs, with a warning. A gas whose discs keep\n"
+                "meeting at one instant stops the exact engine with a message.\n")
                 .arg(fastSpeedInRms)
                 .arg(maximumPacking)
                 .arg(closePacking, 0, 'f', 3)
-                .arg(maximumPairTests, 0, 'f', 0);
+                .arg(maximumPairTests, 0, 'f', 0)
+                .arg(maximumExactPacking)
+                .arg(maximumRuns)
+                .arg(maximumResultBytes / (1 << 20), 0, 'f', 0);
     text += LabText::tr(
         "\nFiles: a file is replaced only by a complete new one, and the CSV and the plot\n"
-        "are written together or not at all; a device or a FIFO is written into.\n"
-        "SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write\n"
-        "the points finished so far; with none finished, no file is touched. One that\n"
-        "the tool starts with ignored (SIGHUP under nohup) stays ignored.\n"
+        "are written together or not at all; a device or a FIFO is written into, a FIFO\n"
+        "once it has a reader. A picture never goes to standard output.\n"
+        "SIGINT (Ctrl-C), SIGTERM, SIGHUP and SIGPIPE stop the run at the next step and\n"
+        "write the points finished so far; with none finished, no file is touched. One\n"
+        "that the tool starts with ignored (SIGHUP under nohup) stays ignored. A closed\n"
+        "reader or a failed write of standard output stops the run the same way.\n"
         "Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas\n"
-        "refused, 128 + the signal's number when interrupted (130 for Ctrl-C).\n");
+        "refused, 128 + the signal's number when interrupted (130 for Ctrl-C, 141 for a\n"
+        "closed reader of standard output).\n");
     return text;
 }

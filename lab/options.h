@@ -28,6 +28,13 @@ enum class Histogram
     energy
 };
 
+// One of the parts that a sweep's runs are dealt into, to be run apart and merged.
+struct Shard
+{
+    int part = 0;  // 1 to parts
+    int parts = 0; // 0 when the whole sweep is run
+};
+
 // One run of the tool: a gas, its frame, the step the frame is split into and its seed.
 struct RunSpec
 {
@@ -60,6 +67,10 @@ struct LabOptions
     Histogram histogram = Histogram::none;
     QString csvPath;
     QString plotPath;
+    Shard shard; // with --shard, csvPath names the part's file
+    // The arguments that make the runs, each as --name or --name=value: all but --shard, --jobs,
+    // --csv and --plot, with which a part names its sweep.
+    QStringList runArguments;
     bool help = false;
     bool version = false;
 };
@@ -67,9 +78,14 @@ struct LabOptions
 struct ParsedOptions
 {
     LabOptions options;
-    QString error;   // names the option and what it accepts; empty when the line is good
-    QString warning; // what is unphysical about the densest gas of a good line; may be empty
+    QString error; // names the option and what it accepts; empty when the line is good
+    // What is unphysical about the densest gas of a good line, and a step far coarser than the
+    // demonstration's; may be empty.
+    QStringList warnings;
 };
+
+// The name of the speed draw as --speeds and the CSV give it.
+QString speedDrawName(SpeedDraw speeds);
 
 // Reads the arguments that follow the program's name.
 ParsedOptions parseOptions(const QStringList& arguments);
@@ -86,8 +102,12 @@ double sweptValue(const LabOptions& options, const RunSpec& spec);
 // The run that gave the measurement.
 RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
 
-// The run that gave the measurement.
-RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
+// Reads K/N, part K of N parts; false where it is none.
+bool readShard(const QString& text, Shard& shard);
+
+// A setting's value as the table and the messages write it: whole numbers in full (a million
+// discs, not 1e+06), others to twelve significant digits.
+QString settingText(double value);
 
 // The runs the tool goes through in order: for each value of the sweep (or for the one point)
 // each of the seeds.
@@ -102,5 +122,8 @@ bool isPictureName(const QString& fileName);
 // The sub-steps of the demonstration's policy for the options' frame: for a sweep, the most
 // that any of its points (or frames) needs, so that every point is stepped at least as finely.
 int policySubsteps(const LabOptions& options);
+
+// The run whose frame needs the most sub-steps as the demonstration splits it.
+RunSpec finestRun(const LabOptions& options);
 
 QString usageText();

@@ -1,46 +1,51 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QVector>
 
-#include <memory>
+#include <functional>
 
 class QTextStream;
 
-// A file the tool writes its results into. A regular file, or a name not taken yet, is replaced
-// as a whole: the content goes into a temporary copy that takes the name only once it is
-// complete. A device node or a FIFO cannot be replaced and is written into directly, and so is
-// the tool's standard output, named "-" or by any name of the file it is.
+// A file the tool writes its results into, named by its bytes (see filename.h). A regular
+// file, or a name not taken yet, is replaced as a whole: the content goes into a temporary copy
+// in the same folder that takes the name only once it is complete. A device node or a FIFO
+// cannot be replaced and is written into directly, and so is the tool's standard output, named
+// "-" or by any name of the file it is.
 class OutputFile
 {
 public:
     OutputFile(const QString& path, QTextStream& standardOutput);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
 
     bool isStandardOutput() const { return toStandardOutput; }
 
-    // Checks before the run that the file can be written; a device or FIFO is opened here and
-    // kept open, a file to replace is left as it was. Returns what went wrong, naming the file;
-    // empty when nothing did.
-    QString open();
+    // Checks before the run that the file can be written: its name's length, its folder and
+    // the right to write there. A device is opened here and kept open, and so is a FIFO once a
+    // reader has come; waiting tells what it waits for after a second. A file to replace is
+    // left as it was. Returns what went wrong, naming the file; empty when nothing did.
+    QString open(const std::function<void(const QString&)>& waiting);
     // Writes the whole content where it can still be withdrawn, into the temporary copy of a
     // file to replace; a direct output only keeps it.
     QString stage(const QByteArray& content);
     // Makes the staged content final: the copy takes the file's name, or the content is written
     // into the direct output.
     QString commit();
-    bool isDirect() const { return toStandardOutput || direct; }
+    bool isDirect() const { return toStandardOutput || direct >= 0; }
 
 private:
     QString failure(const QString& cause) const;
+    QString failure(int error) const;
 
     QString path;
+    QByteArray target; // the name to replace, through any links
     QTextStream& standardOutput;
     bool toStandardOutput;
-    std::unique_ptr<QFile> direct;
-    std::unique_ptr<QSaveFile> copy;
+    int direct = -1;
+    QByteArray copy; // the temporary copy's name, while it exists
     QByteArray pending;
 };
 

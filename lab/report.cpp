@@ -52,12 +52,19 @@ struct Column
 QVector<Column> columns()
 {
     const QString nm = LabText::tr("nm");
-    return {{LabText::tr("species"), {}, 8},    {LabText::tr("forecast"), nm, 9},
-            {LabText::tr("travelled"), nm, 10}, {LabText::tr("se"), nm, 7},
-            {LabText::tr("ratio"), {}, 7},      {LabText::tr("straight"), nm, 9},
-            {LabText::tr("se"), nm, 7},         {LabText::tr("ratio"), {}, 7},
-            {LabText::tr("paths"), {}, 9},      {LabText::tr("collisions"), {}, 11},
-            {LabText::tr("tracked"), nm, 8},    {LabText::tr("packing"), {}, 8}};
+    return {{LabText::tr("species"), {}, 8},
+            {LabText::tr("forecast"), nm, 9},
+            {LabText::tr("travelled"), nm, 10},
+            {LabText::tr("se"), nm, 7},
+            {LabText::tr("ratio"), {}, 7},
+            {LabText::tr("straight"), nm, 9},
+            {LabText::tr("se"), nm, 7},
+            {LabText::tr("ratio"), {}, 7},
+            {LabText::tr("paths"), {}, 9},
+            {LabText::tr("collisions"), {}, 11},
+            {LabText::tr("tracked"), nm, 8},
+            {LabText::tr("packing"), {}, 8},
+            {LabText::tr("kinetic T"), LabText::tr("K"), 10}};
 }
 
 constexpr int sweptWidth = 11;
@@ -74,11 +81,9 @@ QString sweptUnit(const LabOptions& o)
 QString valueOrSweep(const LabOptions& o, const char* name, double value)
 {
     if (!o.sweeping || o.sweep.name != QLatin1String(name))
-        return QStringLiteral("%1").arg(value);
+        return settingText(value);
     return LabText::tr("%1 to %2 by %3 (swept)")
-        .arg(o.sweep.first)
-        .arg(o.sweep.last)
-        .arg(o.sweep.stride);
+        .arg(settingText(o.sweep.first), settingText(o.sweep.last), settingText(o.sweep.stride));
 }
 
 QString sweptCell(const LabOptions& o, const Measurement& m)
@@ -88,7 +93,19 @@ QString sweptCell(const LabOptions& o, const Measurement& m)
     if (m.seeds > 1 && o.sweep.name == QLatin1String("seed"))
         return cell(LabText::tr("mean"), sweptWidth);
     const RunSpec spec = runSpecOf(o, m);
-    return cell(QString::number(sweptValue(o, spec)), sweptWidth);
+    return cell(settingText(sweptValue(o, spec)), sweptWidth);
+}
+
+// How the heading says what the speeds are.
+QString speedsLine(SpeedDraw speeds)
+{
+    if (speeds == SpeedDraw::physical)
+        return LabText::tr("Speeds: the 2-D Maxwell distribution at T, every species at T from the "
+                           "start; kinetic T, from the mean energy kT per disc, stays at T\n");
+    return LabText::tr("Speeds: as the demonstration draws them, a Maxwell speed of three "
+                       "degrees of freedom scaled by (kT/m)^(1/4) taken as m/s; the gas is far "
+                       "colder than T, as kinetic T, from the mean energy kT per disc, shows "
+                       "(--speeds physical draws them at T)\n");
 }
 
 QString methodName(Method method)
@@ -104,16 +121,19 @@ QString ratioText(const PathStatistics& step, const PathStatistics& exact)
         ratio * std::hypot(step.standardError / step.mean, exact.standardError / exact.mean);
     if (std::isnan(ratio))
         return QStringLiteral("-");
+    // One path of a species has no spread to give an error.
+    if (std::isnan(error))
+        return QStringLiteral("%1 (no error)").arg(ratio, 0, 'f', 4);
     return QStringLiteral("%1 +- %2").arg(ratio, 0, 'f', 4).arg(error, 0, 'f', 4);
 }
 
-// One step a frame reads as such; Russian needs the count's plural form as well.
-QString framesLine(const QString& frame, int substeps, const QString& policy)
+// One sub-step a frame reads as such; Russian needs the count's plural form as well.
+QString substepsLine(int substeps, const QString& length, const QString& policy)
 {
     if (substeps == 1)
-        return LabText::tr("     frames of %1 ns in one step each%2\n").arg(frame, policy);
-    return LabText::tr("     frames of %1 ns in %n steps each%2\n", nullptr, substeps)
-        .arg(frame, policy);
+        return LabText::tr("     each frame in one sub-step%1%2\n").arg(length, policy);
+    return LabText::tr("     each frame in %n sub-steps%1%2\n", nullptr, substeps)
+        .arg(length, policy);
 }
 
 } // namespace
@@ -125,8 +145,8 @@ QString reportHeading(const LabOptions& o)
     if (o.seeds > 1)
         seeds = LabText::tr("%1 to %2 (averaged)").arg(o.seed).arg(o.seed + unsigned(o.seeds - 1));
     const bool framesSwept = o.sweeping && o.sweep.name == QLatin1String("dt");
-    const QString step =
-        framesSwept ? LabText::tr("a frame's share") : LabText::tr("%1 ns").arg(o.stepNanoseconds);
+    const QString substep =
+        framesSwept ? QString() : LabText::tr(" of %1 ns").arg(o.stepNanoseconds);
     const QString simulated =
         framesSwept ? QString()
                     : LabText::tr(" (%1 ns simulated)").arg(double(o.steps) * o.stepNanoseconds);
@@ -143,10 +163,11 @@ QString reportHeading(const LabOptions& o)
                     valueOrSweep(o, "count2", p.countSecond),
                     valueOrSweep(o, "width", o.point.box.width),
                     valueOrSweep(o, "height", o.point.box.height)) +
-           LabText::tr("Run: %1 steps of %2%3, seed %4\n")
-               .arg(o.steps)
-               .arg(step, simulated, seeds) +
-           framesLine(valueOrSweep(o, "dt", o.frameNanoseconds), o.substeps, policy) +
+           speedsLine(p.speeds) +
+           LabText::tr("Run: %1 frames of %2 ns%3, seed %4\n")
+               .arg(o.frames)
+               .arg(valueOrSweep(o, "dt", o.frameNanoseconds), simulated, seeds) +
+           substepsLine(o.substeps, substep, policy) +
            LabText::tr("Travelled is the distance moved between collisions, wall bounces "
                        "included, as the graph measures it; straight is the chord.\n");
 }
@@ -185,7 +206,7 @@ QString tableRows(const LabOptions& o, const Measurement& m)
                 fixed(s.straight.standardError, 7, 2) + fixed(s.straight.mean / s.forecast, 7, 3) +
                 whole(s.travelled.samples, 9) + whole(s.collisions, 11) +
                 fixed(s.trackedMean, 8, 2) + fixed(packingFraction(m.point), 8, 4) +
-                QLatin1Char('\n');
+                fixed(m.kineticTemperature, 10, 2) + QLatin1Char('\n');
     }
     return text;
 }
@@ -204,14 +225,18 @@ QString comparisonRows(const Measurement& step, const Measurement& exact)
     return text;
 }
 
-QByteArray csvText(const QVector<Measurement>& measurements)
+QByteArray csvText(const QVector<Measurement>& measurements, int substeps)
 {
-    QStringList header{
-        QStringLiteral("temperature_K"), QStringLiteral("mass1_amu"), QStringLiteral("radius1_nm"),
-        QStringLiteral("count1"),        QStringLiteral("mass2_amu"), QStringLiteral("radius2_nm"),
-        QStringLiteral("count2"),        QStringLiteral("width_nm"),  QStringLiteral("height_nm"),
-        QStringLiteral("dt_ns"),         QStringLiteral("steps"),     QStringLiteral("seed"),
-        QStringLiteral("seeds"),         QStringLiteral("packing")};
+    QStringList header{QStringLiteral("temperature_K"), QStringLiteral("mass1_amu"),
+                       QStringLiteral("radius1_nm"),    QStringLiteral("count1"),
+                       QStringLiteral("mass2_amu"),     QStringLiteral("radius2_nm"),
+                       QStringLiteral("count2"),        QStringLiteral("width_nm"),
+                       QStringLiteral("height_nm"),     QStringLiteral("frame_ns"),
+                       QStringLiteral("frames"),        QStringLiteral("substeps"),
+                       QStringLiteral("substep_ns"),    QStringLiteral("substeps_done"),
+                       QStringLiteral("seed"),          QStringLiteral("seeds"),
+                       QStringLiteral("packing"),       QStringLiteral("kinetic_temperature_K"),
+                       QStringLiteral("speeds")};
     for (const char* suffix : {"1", "2"}) {
         for (const char* column :
              {"forecast%1_nm", "travelled%1_nm", "travelled_se%1_nm", "straight%1_nm",
@@ -231,11 +256,16 @@ QByteArray csvText(const QVector<Measurement>& measurements)
                            QString::number(p.countSecond),
                            QString::number(m.point.box.width),
                            QString::number(m.point.box.height),
+                           exact(m.stepSeconds * substeps / nanometre),
+                           QString::number(m.stepsDone / substeps),
+                           QString::number(substeps),
                            exact(m.stepSeconds / nanometre),
                            QString::number(m.stepsDone),
                            QString::number(m.seed),
                            QString::number(m.seeds),
-                           exact(packingFraction(m.point))};
+                           exact(packingFraction(m.point)),
+                           exact(m.kineticTemperature),
+                           speedDrawName(p.speeds)};
         for (const SpeciesRow& row : speciesRows(m)) {
             const SpeciesMeasurement& s = row.result;
             fields << exact(s.forecast) << exact(s.travelled.mean)

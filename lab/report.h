@@ -23,5 +23,7 @@ QString tableRows(const LabOptions& options, const Measurement& measurement);
 // same start, with their errors.
 QString comparisonRows(const Measurement& step, const Measurement& exact);
 
-// A header line and one row per measurement; a value that does not exist is an empty field.
-QByteArray csvText(const QVector<Measurement>& measurements);
+// A header line and one row per measurement, each run in frames of the given sub-steps; a value
+// that does not exist is an empty field. The columns frame_ns and frames give the frames,
+// substep_ns and substeps_done the sub-steps.
+QByteArray csvText(const QVector<Measurement>& measurements, int substeps);

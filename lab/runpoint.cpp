@@ -1,15 +1,18 @@
 #include "lab/runpoint.h"
 
+#include "lab/labtext.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // Beyond these the grid of the pair search or the run time would be out of all proportion.
-constexpr int maximumCount = 100000;
+constexpr int maximumCount = 1000000;
 constexpr int maximumSide = 100000;
 
 QString diameterProblem(const char* option, int side, int radius, const char* species)
@@ -190,6 +193,57 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds)
     return problem;
 }
 
+QString exactProblem(const RunPoint& point)
+{
+    const double packing = packingFraction(point);
+    if (packing > maximumExactPacking)
+        return QStringLiteral("--method exact, --compare: the discs cover %1 of the box, more "
+                              "than the %2 the exact engine is run at: near close packing (%3) "
+                              "the randomly placed discs jam, and their collisions crowd into one "
+                              "instant without end; use fewer or smaller discs, a larger box, or "
+                              "the step alone")
+            .arg(packing, 0, 'f', 3)
+            .arg(maximumExactPacking)
+            .arg(closePacking, 0, 'f', 3);
+    // The two largest discs, the largest species counted twice where it has two discs.
+    std::array<Species, 2> species = speciesOf(point.parameters);
+    if (species[1].count > 0 && (species[0].count == 0 || species[1].radius > species[0].radius))
+        std::swap(species[0], species[1]);
+    const Species& largest = species[0];
+    const Species& next = largest.count > 1 || species[1].count == 0 ? largest : species[1];
+    const int passing = 2 * (largest.radius + next.radius);
+    if (largest.count + (&next == &largest ? 0 : next.count) < 2 ||
+        std::min(point.box.width, point.box.height) > passing)
+        return {};
+    const QString pair = &next == &largest
+                             ? QStringLiteral("two %1 discs").arg(QLatin1String(largest.name))
+                             : QStringLiteral("a %1 and a %2 disc")
+                                   .arg(QLatin1String(largest.name), QLatin1String(next.name));
+    return QStringLiteral("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
+                          "no room to pass one another (they need more than %3 nm); two that "
+                          "overlap at the start, each against the opposite wall, would collide "
+                          "at one instant without end; use a box wider than %3 nm, or the step "
+                          "alone")
+        .arg(std::min(point.box.width, point.box.height))
+        .arg(pair)
+        .arg(passing);
+}
+
+QString stepCountProblem(const RunPoint& point)
+{
+    const RunParameters& p = point.parameters;
+    for (const auto& [option, count] :
+         {std::pair("--count1", p.countFirst), std::pair("--count2", p.countSecond)}) {
+        if (count > maximumStepCount)
+            return LabText::tr("%1: %2 discs are for --method exact; the time step runs at most "
+                               "%3 of a species")
+                .arg(QLatin1String(option))
+                .arg(count)
+                .arg(maximumStepCount);
+    }
+    return {};
+}
+
 QString pointWarning(const RunPoint& point)
 {
     const double packing = packingFraction(point);
@@ -215,10 +269,7 @@ double pairTestsPerStep(const RunPoint& point)
 
 double rmsSpeed(const RunParameters& parameters, bool first)
 {
-    // The sampler draws a speed scale times the root of a chi-square of three degrees.
-    const auto squareSpeed = [&](const Species& s) {
-        return 3 * std::pow(speedScale(parameters.temperature, s.mass), 2);
-    };
+    const auto squareSpeed = [&](const Species& s) { return meanSquareSpeed(parameters, s.mass); };
     double energy = 0; // sum of m v^2 over the discs, in amu nm^2/ns^2
     const std::array<Species, 2> species = speciesOf(parameters);
     for (const Species& s : species)

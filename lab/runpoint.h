@@ -39,6 +39,22 @@ constexpr double maximumPairTests = 5e6;
 // read.
 QString pointProblem(const RunPoint& point, double stepNanoseconds);
 
+// The densest packing the exact engine is run at: above it the discs of the random set-up jam,
+// and its collisions crowd together without end.
+constexpr double maximumExactPacking = 0.8;
+
+// What keeps the exact engine from running the point, naming the options involved; empty when
+// nothing does. Discs that cannot pass one another in the box's shorter side, and overlap at
+// the set-up, would meet at one instant without end.
+QString exactProblem(const RunPoint& point);
+
+// The most discs of a species that the time step runs: its pair scan goes through every disc
+// at every step. The exact engine takes the settings' range.
+constexpr int maximumStepCount = 100000;
+
+// What is wrong with the point for the time step, naming the option; empty when nothing is.
+QString stepCountProblem(const RunPoint& point);
+
 // What is unphysical about a point that still runs; empty when nothing is.
 QString pointWarning(const RunPoint& point);
 

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,7 +94,9 @@ private:
     bool ok = true;
 };
 
-std::vector<char> packed(const RunOutcome& o)
+} // namespace
+
+std::vector<char> outcomeBytes(const RunOutcome& o)
 {
     Packer p;
     p.put(o.measurement);
@@ -106,7 +109,7 @@ std::vector<char> packed(const RunOutcome& o)
     return p.data;
 }
 
-bool unpack(const std::vector<char>& data, RunOutcome& o)
+bool outcomeFromBytes(const std::vector<char>& data, RunOutcome& o)
 {
     Unpacker u(data);
     u.get(o.measurement);
@@ -117,6 +120,27 @@ bool unpack(const std::vector<char>& data, RunOutcome& o)
     u.get(o.distributions.times);
     u.get(o.distributions.meanEnergy);
     return u.complete();
+}
+
+namespace {
+
+// The run's last measurement: the exact engine's when comparing.
+const Measurement& lastOf(const RunOutcome& o)
+{
+    return o.compared ? o.exact : o.measurement;
+}
+
+QueueEnd stalledEnd(int run, const Measurement& m)
+{
+    QueueEnd end{false, -1, m.stepsDone, {}, true};
+    end.failure =
+        QStringLiteral("run %1: the exact engine stalled after %2 ns: its discs kept meeting at "
+                       "one instant, so that its time could not advance; the set-up holds discs "
+                       "that cannot part, such as two overlapping discs pressed between opposite "
+                       "walls; use a larger box, fewer or smaller discs, or --method step")
+            .arg(run + 1)
+            .arg(double(m.stepsDone) * m.stepSeconds / nanometre, 0, 'g', 4);
+    return end;
 }
 
 RunOutcome runHere(const RunSpec& spec, const QueueSettings& settings,
@@ -158,12 +182,14 @@ struct Child
 };
 
 // Starts the run in a child process that writes its outcome into a pipe and leaves without
-// running the parent's exit handlers or flushing its buffers.
+// running the parent's exit handlers or flushing its buffers. The child ends with the parent,
+// however the parent ends, even where the parent was gone before the child could ask.
 bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child)
 {
     int ends[2];
     if (pipe(ends) != 0)
         return false;
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         close(ends[0]);
@@ -171,10 +197,12 @@ bool startChild(const RunSpec& spec, const QueueSettings& settings, Child& child
         return false;
     }
     if (pid == 0) {
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+            _exit(1);
         close(ends[0]);
         const RunOutcome o = runHere(spec, settings, nullptr);
-        const bool complete = o.compared ? o.exact.complete : o.measurement.complete;
-        _exit(complete && writeAll(ends[1], packed(o)) ? 0 : 1);
+        const bool sent = lastOf(o).complete || lastOf(o).stalled;
+        _exit(sent && writeAll(ends[1], outcomeBytes(o)) ? 0 : 1);
     }
     close(ends[1]);
     fcntl(ends[0], F_SETFD, FD_CLOEXEC);
@@ -213,9 +241,9 @@ QueueEnd runSerially(const QVector<RunSpec>& specs, const QueueSettings& setting
             if (progress)
                 progress(i, step);
         });
-        const Measurement& last = o.compared ? o.exact : o.measurement;
+        const Measurement& last = lastOf(o);
         if (!last.complete) {
-            end = QueueEnd{false, i, last.stepsDone, {}};
+            end = last.stalled ? stalledEnd(i, last) : QueueEnd{false, i, last.stepsDone, {}};
             break;
         }
         finished(i, o);
@@ -253,20 +281,27 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
             watched.push_back({child.pipe, POLLIN, 0});
             runs.push_back(run);
         }
-        if (poll(watched.data(), watched.size(), pollMilliseconds) <= 0)
+        if (poll(watched.data(), watched.size(), pollMilliseconds) <= 0) {
+            if (progress)
+                progress(done, 0);
             continue;
+        }
         for (std::size_t k = 0; k < watched.size(); ++k) {
             Child& child = running.at(runs[k]);
             if (watched[k].revents == 0 || readFrom(child))
                 continue;
             close(child.pipe);
             RunOutcome o;
-            const bool good = exitedWell(child.pid) && unpack(child.received, o);
+            const bool good = exitedWell(child.pid) && outcomeFromBytes(child.received, o);
             running.erase(runs[k]);
             if (stopped())
                 break;
             if (!good) {
                 end.failure = QStringLiteral("run %1 ended without its result").arg(runs[k] + 1);
+                break;
+            }
+            if (lastOf(o).stalled) {
+                end = stalledEnd(runs[k], lastOf(o));
                 break;
             }
             waiting.emplace(runs[k], std::move(o));

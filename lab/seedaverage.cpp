@@ -59,6 +59,10 @@ Measurement averageOverSeeds(const std::vector<Measurement>& runs)
 {
     Measurement result = runs.front();
     result.seeds = int(runs.size());
+    std::vector<double> temperatures;
+    for (const Measurement& m : runs)
+        temperatures.push_back(m.kineticTemperature);
+    result.kineticTemperature = spread(temperatures, 0).mean;
     result.first = averageSpecies(runs, &Measurement::first);
     result.second = averageSpecies(runs, &Measurement::second);
     return result;

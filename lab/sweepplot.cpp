@@ -135,10 +135,10 @@ void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measure
     const double top = highestValue(o, measurements);
     const Span x = paddedSpan(o.sweep.first, o.sweep.last, 0.05);
     PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.3 * top : 1);
-    const QString title = o.substeps == 1
-                              ? LabText::tr("Mean free path against %1, %2 frames in one step each")
-                              : LabText::tr("Mean free path against %1, %2 frames in %n steps each",
-                                            nullptr, o.substeps);
+    const QString title =
+        o.substeps == 1 ? LabText::tr("Mean free path against %1, %2 frames in one sub-step each")
+                        : LabText::tr("Mean free path against %1, %2 frames in %n sub-steps each",
+                                      nullptr, o.substeps);
     frame.drawFrame(title.arg(o.sweep.name).arg(o.frames), sweptMeaning(o.sweep),
                     LabText::tr("mean free path, nm"));
     for (bool first : {true, false})

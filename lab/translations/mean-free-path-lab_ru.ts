@@ -6,14 +6,14 @@
     <message>
         <location filename="../distributionplot.cpp" line="22"/>
         <location filename="../report.cpp" line="41"/>
-        <location filename="../sweepplot.cpp" line="158"/>
+        <location filename="../sweepplot.cpp" line="157"/>
         <source>red</source>
         <translation>красные</translation>
     </message>
     <message>
         <location filename="../distributionplot.cpp" line="22"/>
         <location filename="../report.cpp" line="41"/>
-        <location filename="../sweepplot.cpp" line="158"/>
+        <location filename="../sweepplot.cpp" line="157"/>
         <source>blue</source>
         <translation>синие</translation>
     </message>
@@ -23,233 +23,463 @@
         <translation>хи-квадрат %1 при %2 степенях свободы (%3 на степень), расстояние Колмогорова %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="118"/>
+        <location filename="../distributionplot.cpp" line="61"/>
+        <source>kinetic T %1 K, kT per disc; set T %2 K, %3 speeds</source>
+        <translation>кинет. T %1 К, kT на диск; задано T %2 К, скорости %3</translation>
+    </message>
+    <message>
+        <location filename="../distributionplot.cpp" line="129"/>
         <source>Free paths (distance travelled) against the exponential distribution</source>
         <translation>Свободные пробеги (пройденный путь) и экспоненциальное распределение</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="119"/>
+        <location filename="../distributionplot.cpp" line="130"/>
         <source>speed, m/s</source>
         <translation>скорость, м/с</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="119"/>
+        <location filename="../distributionplot.cpp" line="130"/>
         <source>free path, nm</source>
         <translation>свободный пробег, нм</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="120"/>
+        <location filename="../distributionplot.cpp" line="131"/>
         <source>probability density, s/m</source>
         <translation>плотность вероятности, с/м</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="120"/>
+        <location filename="../distributionplot.cpp" line="131"/>
         <source>probability density, 1/nm</source>
         <translation>плотность вероятности, 1/нм</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="59"/>
+        <location filename="../report.cpp" line="63"/>
         <source>paths</source>
         <translation>пробеги</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="116"/>
+        <location filename="../distributionplot.cpp" line="127"/>
         <source>Speeds after %1 ns against the 2-D Maxwell distribution</source>
         <translation>Скорости через %1 нс и двумерное распределение Максвелла</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="131"/>
+        <location filename="../distributionplot.cpp" line="142"/>
         <source>%1, measured: %2 discs</source>
         <translation>%1, измерено дисков: %2</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="131"/>
+        <location filename="../distributionplot.cpp" line="142"/>
         <source>%1, measured: %2 paths</source>
         <translation>%1, измерено пробегов: %2</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="135"/>
+        <location filename="../distributionplot.cpp" line="146"/>
         <source>%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4</source>
         <translation>%1, двумерный Максвелл, сигма %2 м/с; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="140"/>
+        <location filename="../distributionplot.cpp" line="151"/>
         <source>%1, exponential, measured mean %2 nm; chi2/dof %3, D %4</source>
         <translation>%1, экспонента, измеренное среднее %2 нм; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="177"/>
+        <location filename="../distributionplot.cpp" line="194"/>
         <source>Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu</source>
         <translation>Средняя кинетическая энергия диска во времени, m1 %1 а.е.м., m2 %2 а.е.м.</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="180"/>
+        <location filename="../distributionplot.cpp" line="197"/>
         <source>simulated time, ns</source>
         <translation>модельное время, нс</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="180"/>
+        <location filename="../distributionplot.cpp" line="197"/>
         <source>mean kinetic energy, yJ</source>
         <translation>средняя кинетическая энергия, иДж</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="191"/>
+        <location filename="../distributionplot.cpp" line="208"/>
         <source>%1, measured; last quarter %2 of the even share</source>
         <translation>%1, измерено; в последней четверти %2 равной доли</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="197"/>
+        <location filename="../distributionplot.cpp" line="214"/>
         <source>equipartition: the mean energy per disc, %1 yJ</source>
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="259"/>
+        <location filename="../distributionplot.cpp" line="277"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
 </translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="272"/>
+        <location filename="../distributionplot.cpp" line="290"/>
         <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
 </source>
         <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
 </translation>
     </message>
     <message>
-        <location filename="../distributionplot.cpp" line="278"/>
+        <location filename="../distributionplot.cpp" line="296"/>
         <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
 </source>
         <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="73"/>
+        <location filename="../labtool.cpp" line="132"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="266"/>
+        <location filename="../labtool.cpp" line="333"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="267"/>
+        <location filename="../labtool.cpp" line="334"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="268"/>
+        <location filename="../labtool.cpp" line="335"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="276"/>
+        <location filename="../labtool.cpp" line="343"/>
+        <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
+        <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="347"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="280"/>
-        <source>at step %1 of run %2 of %3</source>
-        <translation>на шаге %1 прогона %2 из %3</translation>
+        <location filename="../labtool.cpp" line="351"/>
+        <source>in frame %1 of run %2 of %3</source>
+        <translation>в кадре %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="281"/>
-        <source>at step %1 of point %2 of %3</source>
-        <translation>на шаге %1 точки %2 из %3</translation>
+        <location filename="../labtool.cpp" line="352"/>
+        <source>in frame %1 of point %2 of %3</source>
+        <translation>в кадре %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="282"/>
+        <location filename="../labtool.cpp" line="366"/>
+        <source>run %1/%2, frame %3/%4 (%5 %)</source>
+        <translation>прогон %1/%2, кадр %3/%4 (%5 %)</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="354"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="291"/>
+        <location filename="../labtool.cpp" line="95"/>
+        <source>%1; %2 runs/s, %3 left</source>
+        <translation>%1; %2 прогонов/с, осталось %3</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="96"/>
+        <source>%1; %2 sub-steps/s, %3 left</source>
+        <translation>%1; %2 подшагов/с, осталось %3</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="365"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="292"/>
-        <source>run %1/%2, step %3/%4 (%5 %)</source>
-        <translation>прогон %1/%2, шаг %3/%4 (%5 %)</translation>
-    </message>
-    <message>
-        <location filename="../labtool.cpp" line="308"/>
+        <location filename="../labtool.cpp" line="388"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="322"/>
+        <location filename="../labtool.cpp" line="402"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="40"/>
+        <location filename="../merge.cpp" line="32"/>
+        <location filename="../options.cpp" line="47"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="48"/>
+        <location filename="../merge.cpp" line="34"/>
+        <source>merge: %1: unknown option; merge takes --csv FILE, --plot FILE and the parts&apos; files</source>
+        <translation>merge: %1: неизвестный параметр; merge принимает --csv ФАЙЛ, --plot ФАЙЛ и файлы частей</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="42"/>
+        <source>merge: give the files of the parts, which --shard K/N --csv FILE writes</source>
+        <translation>merge: укажите файлы частей, которые записывает --shard K/N --csv ФАЙЛ</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="52"/>
+        <source>%1: cannot read it: %2</source>
+        <translation>%1: не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="66"/>
+        <source>%1: a part of another sweep than %2: its options are &quot;%3&quot;, those of %2 &quot;%4&quot;</source>
+        <translation>%1: часть другой серии, чем %2: её параметры «%3», а у %2 «%4»</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="71"/>
+        <source>%1: one of %2 parts, but %3 is one of %4</source>
+        <translation>%1: одна из %2 частей, а %3 — одна из %4</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="78"/>
+        <source>%1: part %2 of %3 again, already read from %4</source>
+        <translation>%1: часть %2 из %3 повторно, она уже прочитана из %4</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="90"/>
+        <source>part %1 of %2 is missing</source>
+        <translation>нет части %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="91"/>
+        <source>parts %1 of %2 are missing</source>
+        <translation>нет частей %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="101"/>
+        <source>%1: run %2 does not fit the other parts</source>
+        <translation>%1: прогон %2 не согласуется с другими частями</translation>
+    </message>
+    <message>
+        <location filename="../merge.cpp" line="108"/>
+        <source>run %1 of %2 is in none of the parts</source>
+        <translation>прогона %1 из %2 нет ни в одной части</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="55"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="73"/>
+        <location filename="../options.cpp" line="80"/>
         <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="192"/>
         <location filename="../options.cpp" line="280"/>
+        <location filename="../options.cpp" line="379"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="218"/>
+        <location filename="../options.cpp" line="306"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="233"/>
+        <location filename="../options.cpp" line="321"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="264"/>
+        <location filename="../options.cpp" line="352"/>
+        <source>demonstration or physical</source>
+        <translation>demonstration или physical</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="357"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="271"/>
+        <location filename="../merge.cpp" line="32"/>
+        <location filename="../options.cpp" line="364"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="272"/>
+        <location filename="../options.cpp" line="365"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="413"/>
+        <location filename="../options.cpp" line="374"/>
+        <source>K/N, part K of N parts, N from 1 to %1</source>
+        <translation>K/N, часть K из N частей, N от 1 до %1</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="419"/>
+        <source>--plot: a part has no picture of its own; give --plot to merge</source>
+        <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="421"/>
+        <source>--shard: give --csv FILE for the part, which merge reads</source>
+        <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="561"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="414"/>
+        <location filename="../options.cpp" line="562"/>
         <source>frame dt, ns</source>
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="446"/>
+        <location filename="../options.cpp" line="607"/>
+        <source>  (a count above %1 with --method exact only)
+</source>
+        <translation>  (число дисков больше %1 — только с --method exact)
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="643"/>
+        <source>  --shard K/N      only part K of the N parts that the runs are dealt into, each
+                   about as long, into the file that --csv names; the command
+                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
+                   then writes the table and the files of the whole sweep
+</source>
+        <translation>  --shard K/N      только часть K из N частей, на которые делятся прогоны, каждая
+                   примерно равной длительности, в файл, названный --csv; команда
+                   mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
+                   затем записывает таблицу и файлы всей серии
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="664"/>
+        <source>
+Columns: the forecast of kinetic theory; travelled, the mean distance moved
+between collisions (wall bounces included), which the forecast predicts and the
+demonstration&apos;s graph measures, and straight, the mean straight line from one
+collision point to the next, which a wall bounce shortens, each over every disc
+of the species from its first collision on, with its standard error and its
+ratio to the forecast; paths completed; collisions; tracked, the tracked
+disc&apos;s mean distance travelled as the demonstration&apos;s graph gathers it;
+packing, the fraction of the box the discs cover; kinetic T, the gas&apos;s
+temperature from its mean kinetic energy, kT per disc. The method exact counts
+each collision at its instant; the file names the method of each row.
+Lengths are in nm.
+</source>
+        <translation>
+Столбцы: прогноз кинетической теории; пройдено — средний путь между
+столкновениями (с отражениями от стенок), который предсказывает прогноз и
+измеряет график демонстрации, и прямая — средний отрезок от точки одного
+столкновения до точки следующего, который отражение от стенки укорачивает,
+каждый по всем дискам вида от их первого столкновения, со стандартной
+ошибкой и отношением к прогнозу; пробеги — число законченных; столкнов. —
+столкновения; отслеж. — средний путь отслеживаемого диска, как его набирает
+график демонстрации; заполн. — доля ящика, которую покрывают диски; кинет. T —
+температура газа по его средней кинетической энергии, kT на диск. Метод
+exact считает каждое столкновение в его момент; в файле у каждой строки
+указан метод. Длины — в нм.
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="676"/>
+        <source>
+Gases refused before the run:
+  - a step in which a fast disc, at %1 times the root-mean-square speed of its
+    species (or of the speed that collisions bring it to by sharing the energy
+    evenly), would move further than the box&apos;s shorter side less its diameter:
+    it would end outside the box;
+  - a packing above %2 (hard discs pack at most %3);
+  - more than %4 pairs of discs to test for a collision in one step, which
+    would make each step, and an interrupt waiting for it, last long;
+  - for --method exact and --compare, a packing above %5, or a box whose
+    shorter side leaves its two largest discs no room to pass;
+  - more than %6 runs in one call, or results of more than %7 MB.
+A packing above close packing runs, with a warning. A gas whose discs keep
+meeting at one instant stops the exact engine with a message.
+</source>
+        <translation>
+Газы, отклоняемые до прогона:
+  - шаг, за который быстрый диск со скоростью в %1 раза выше среднеквадратичной
+    для его вида (или той, к которой его приводят столкновения, деля энергию
+    поровну) прошёл бы больше, чем короткая сторона ящика без его диаметра:
+    он оказался бы вне ящика;
+  - заполнение выше %2 (твёрдые диски заполняют не более %3);
+  - больше %4 пар дисков для проверки столкновений за один шаг: каждый шаг,
+    а с ним и ожидание прерывания, длились бы долго;
+  - для --method exact и --compare — заполнение выше %5 или ящик, короткая
+    сторона которого не даёт двум самым большим дискам разойтись;
+  - больше %6 прогонов за один вызов или результаты больше %7 МБ.
+Заполнение выше плотной упаковки допускается, с предупреждением. Газ, диски
+которого сталкиваются снова и снова в один и тот же момент, останавливает
+точный движок с сообщением.
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="697"/>
+        <source>
+Files: a file is replaced only by a complete new one, and the CSV and the plot
+are written together or not at all; a device or a FIFO is written into, a FIFO
+once it has a reader. A picture never goes to standard output.
+SIGINT (Ctrl-C), SIGTERM, SIGHUP and SIGPIPE stop the run at the next step and
+write the points finished so far; with none finished, no file is touched. One
+that the tool starts with ignored (SIGHUP under nohup) stays ignored. A closed
+reader or a failed write of standard output stops the run the same way.
+Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas
+refused, 128 + the signal&apos;s number when interrupted (130 for Ctrl-C, 141 for a
+closed reader of standard output).
+</source>
+        <translation>
+Файлы: файл заменяется только полным новым, а CSV и рисунок записываются
+вместе или не записываются вовсе; в устройство или FIFO пишется напрямую, в
+FIFO — когда у него есть читатель. Рисунок никогда не идёт в стандартный вывод.
+SIGINT (Ctrl-C), SIGTERM, SIGHUP и SIGPIPE останавливают прогон на следующем
+шаге и записывают законченные точки; если ни одна не закончена, файлы не
+трогаются. Сигнал, игнорируемый при запуске (SIGHUP под nohup), остаётся
+игнорируемым. Закрытый читатель или неудачная запись стандартного вывода
+останавливают прогон так же.
+Коды выхода: 0 — готово, 1 — не удалось записать вывод, 2 — неверные
+параметры или отклонённый газ, 128 + номер сигнала при прерывании (130 для
+Ctrl-C, 141 для закрытого читателя стандартного вывода).
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="594"/>
+        <source>Usage: mean-free-path-lab [OPTION]...
+Runs the demonstration&apos;s gas without a window and measures the mean free path of
+every disc of each species beside the kinetic-theory forecast.
+
+The gas (whole numbers; defaults are the demonstration form&apos;s):
+</source>
+        <translation>Использование: mean-free-path-lab [ПАРАМЕТР]...
+Моделирует газ демонстрации без окна и измеряет длину свободного пробега
+каждого диска каждого вида рядом с прогнозом кинетической теории.
+
+Газ (целые числа; по умолчанию — значения формы демонстрации):
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="601"/>
+        <source>  --%1 N  %2, %3 to %4 (default %5)
+</source>
+        <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
+</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="608"/>
         <source>
 The run:
-  --steps N        number of frames, 1 to %4 (default %1)
+  --frames N       number of frames, 1 to %4 (default %1);
+                   --steps N is its older name
   --time NS        or the simulated time in nanoseconds
   --dt NS          simulated time of one frame (default %2, the 17 ms frame)
-  --substeps N     steps a frame is split into, 1 to %5 (default: as the
+  --substeps N     sub-steps a frame is split into, 1 to %5 (default: as the
                    demonstration splits it for the gas, for a sweep the most
-                   any of its points needs; --substeps 1 is the plain step
-                   of --dt)
+                   any of its points needs; --substeps 1 steps each frame
+                   whole)
+  --speeds S       demonstration (default), the speeds the demonstration
+                   draws, scaled by (kT/m)^(1/4) and far colder than T, or
+                   physical, the 2-D Maxwell distribution at T for every
+                   species
   --seed N         seed of the set-up&apos;s random draws, 0 to 4294967295 (default %3)
   --method M       step (default), the demonstration&apos;s time step, or exact,
                    the event-driven engine over the same simulated time
@@ -268,13 +498,18 @@ The run:
 </source>
         <translation>
 Прогон:
-  --steps N        число кадров, от 1 до %4 (по умолчанию %1)
+  --frames N       число кадров, от 1 до %4 (по умолчанию %1);
+                   --steps N — его прежнее имя
   --time NS        или модельное время в наносекундах
   --dt NS          модельное время одного кадра (по умолчанию %2, кадр в 17 мс)
-  --substeps N     на сколько шагов делится кадр, от 1 до %5 (по умолчанию —
+  --substeps N     на сколько подшагов делится кадр, от 1 до %5 (по умолчанию —
                    как делит демонстрация для этого газа, для перебора — как
-                   нужно самой требовательной его точке; --substeps 1 — это
-                   простой шаг --dt)
+                   нужно самой требовательной его точке; --substeps 1 шагает
+                   каждый кадр целиком)
+  --speeds S       demonstration (по умолчанию) — скорости, как их разыгрывает
+                   демонстрация, с масштабом (kT/m)^(1/4), гораздо холоднее T,
+                   или physical — двумерное распределение Максвелла при T для
+                   каждого вида
   --seed N         начальное число случайных розыгрышей, от 0 до 4294967295
                    (по умолчанию %3)
   --method M       step (по умолчанию), шаг по времени демонстрации, или exact,
@@ -294,56 +529,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="492"/>
-        <source>
-Columns: the forecast of kinetic theory; travelled, the mean distance moved
-between collisions (wall bounces included), which the forecast predicts and the
-demonstration&apos;s graph measures, and straight, the mean straight line from one
-collision point to the next, which a wall bounce shortens, each over every disc
-of the species from its first collision on, with its standard error and its
-ratio to the forecast; paths completed; collisions; tracked, the tracked
-disc&apos;s mean distance travelled as the demonstration&apos;s graph gathers it;
-packing, the fraction of the box the discs cover. The method exact counts
-each collision at its instant; the file names the method of each row.
-Lengths are in nm.
-</source>
-        <translation>
-Столбцы: прогноз кинетической теории; пройдено — средний путь между
-столкновениями (с отражениями от стенок), который предсказывает прогноз и
-измеряет график демонстрации, и прямая — средний отрезок от точки одного
-столкновения до точки следующего, который отражение от стенки укорачивает,
-каждый по всем дискам вида от их первого столкновения, со стандартной
-ошибкой и отношением к прогнозу; пробеги — число законченных; столкнов. —
-столкновения; отслеж. — средний путь отслеживаемого диска, как его набирает
-график демонстрации; заполн. — доля ящика, которую покрывают диски. Метод
-exact считает каждое столкновение в его момент; в файле у каждой строки
-указан метод. Длины — в нм.
-</translation>
-    </message>
-    <message>
-        <location filename="../options.cpp" line="433"/>
-        <source>Usage: mean-free-path-lab [OPTION]...
-Runs the demonstration&apos;s gas without a window and measures the mean free path of
-every disc of each species beside the kinetic-theory forecast.
-
-The gas (whole numbers; defaults are the demonstration form&apos;s):
-</source>
-        <translation>Использование: mean-free-path-lab [ПАРАМЕТР]...
-Моделирует газ демонстрации без окна и измеряет длину свободного пробега
-каждого диска каждого вида рядом с прогнозом кинетической теории.
-
-Газ (целые числа; по умолчанию — значения формы демонстрации):
-</translation>
-    </message>
-    <message>
-        <location filename="../options.cpp" line="440"/>
-        <source>  --%1 N  %2, %3 to %4 (default %5)
-</source>
-        <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
-</translation>
-    </message>
-    <message>
-        <location filename="../options.cpp" line="477"/>
+        <location filename="../options.cpp" line="649"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
@@ -381,53 +567,6 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
-        <location filename="../options.cpp" line="503"/>
-        <source>
-Gases refused before the run:
-  - a step in which a fast disc, at %1 times the root-mean-square speed of its
-    species (or of the speed that collisions bring it to by sharing the energy
-    evenly), would move further than the box&apos;s shorter side less its diameter:
-    it would end outside the box;
-  - a packing above %2 (hard discs pack at most %3);
-  - more than %4 pairs of discs to test for a collision in one step, which
-    would make each step, and an interrupt waiting for it, last long.
-A packing above close packing runs, with a warning.
-</source>
-        <translation>
-Газы, отклоняемые до прогона:
-  - шаг, за который быстрый диск со скоростью в %1 раза выше среднеквадратичной
-    для его вида (или той, к которой его приводят столкновения, деля энергию
-    поровну) прошёл бы больше, чем короткая сторона ящика без его диаметра:
-    он оказался бы вне ящика;
-  - заполнение выше %2 (твёрдые диски заполняют не более %3);
-  - больше %4 пар дисков для проверки столкновений за один шаг: каждый шаг,
-    а с ним и ожидание прерывания, длились бы долго.
-Заполнение выше плотной упаковки допускается, с предупреждением.
-</translation>
-    </message>
-    <message>
-        <location filename="../options.cpp" line="517"/>
-        <source>
-Files: a file is replaced only by a complete new one, and the CSV and the plot
-are written together or not at all; a device or a FIFO is written into.
-SIGINT (Ctrl-C), SIGTERM and SIGHUP stop the run at the next step and write
-the points finished so far; with none finished, no file is touched. One that
-the tool starts with ignored (SIGHUP under nohup) stays ignored.
-Statuses: 0 done, 1 an output could not be written, 2 bad options or a gas
-refused, 128 + the signal&apos;s number when interrupted (130 for Ctrl-C).
-</source>
-        <translation>
-Файлы: файл заменяется только полным новым, а CSV и рисунок записываются
-вместе или не записываются вовсе; в устройство или FIFO пишется напрямую.
-SIGINT (Ctrl-C), SIGTERM и SIGHUP останавливают прогон на следующем шаге и
-записывают законченные точки; если ни одна не закончена, файлы не трогаются.
-Сигнал, игнорируемый при запуске (SIGHUP под nohup), остаётся игнорируемым.
-Коды выхода: 0 — готово, 1 — не удалось записать вывод, 2 — неверные
-параметры или отклонённый газ, 128 + номер сигнала при прерывании (130 для
-Ctrl-C).
-</translation>
-    </message>
-    <message>
         <location filename="../report.cpp" line="54"/>
         <source>nm</source>
         <translation>нм</translation>
@@ -438,229 +577,273 @@ Ctrl-C).
         <translation>вид</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="55"/>
+        <location filename="../report.cpp" line="56"/>
         <source>forecast</source>
         <translation>прогноз</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="56"/>
+        <location filename="../report.cpp" line="57"/>
         <source>travelled</source>
         <translation>пройдено</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="56"/>
         <location filename="../report.cpp" line="58"/>
+        <location filename="../report.cpp" line="61"/>
         <source>se</source>
         <translation>ош.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="57"/>
-        <location filename="../report.cpp" line="58"/>
+        <location filename="../report.cpp" line="59"/>
+        <location filename="../report.cpp" line="62"/>
         <source>ratio</source>
         <translation>отн.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="57"/>
+        <location filename="../report.cpp" line="60"/>
         <source>straight</source>
         <translation>прямая</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="59"/>
+        <location filename="../report.cpp" line="64"/>
         <source>collisions</source>
         <translation>столкнов.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="60"/>
+        <location filename="../report.cpp" line="65"/>
         <source>tracked</source>
         <translation>отслеж.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="60"/>
+        <location filename="../report.cpp" line="66"/>
         <source>packing</source>
         <translation>заполн.</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="78"/>
+        <location filename="../report.cpp" line="67"/>
+        <source>kinetic T</source>
+        <translation>кинет. T</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="67"/>
+        <source>K</source>
+        <translation>К</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="85"/>
         <source>%1 to %2 by %3 (swept)</source>
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="89"/>
+        <location filename="../report.cpp" line="94"/>
         <source>mean</source>
         <translation>среднее</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="126"/>
+        <location filename="../report.cpp" line="103"/>
+        <source>Speeds: the 2-D Maxwell distribution at T, every species at T from the start; kinetic T, from the mean energy kT per disc, stays at T
+</source>
+        <translation>Скорости: двумерное распределение Максвелла при T, все виды при T с самого начала; кинет. T, по средней энергии kT на диск, остаётся равной T
+</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="105"/>
+        <source>Speeds: as the demonstration draws them, a Maxwell speed of three degrees of freedom scaled by (kT/m)^(1/4) taken as m/s; the gas is far colder than T, as kinetic T, from the mean energy kT per disc, shows (--speeds physical draws them at T)
+</source>
+        <translation>Скорости: как их разыгрывает демонстрация, скорость Максвелла трёх степеней свободы с масштабом (kT/m)^(1/4), взятым как м/с; газ гораздо холоднее T, что показывает кинет. T по средней энергии kT на диск (--speeds physical разыгрывает их при T)
+</translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="134"/>
+        <source>     each frame in one sub-step%1%2
+</source>
+        <translation>     каждый кадр — один подшаг%1%2
+</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../report.cpp" line="135"/>
+        <source>     each frame in %n sub-steps%1%2
+</source>
+        <translation>
+            <numerusform>     каждый кадр разбит на %n подшаг%1%2
+</numerusform>
+            <numerusform>     каждый кадр разбит на %n подшага%1%2
+</numerusform>
+            <numerusform>     каждый кадр разбит на %n подшагов%1%2
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../report.cpp" line="146"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="129"/>
-        <source>a frame&apos;s share</source>
-        <translation>долю кадра</translation>
+        <location filename="../report.cpp" line="149"/>
+        <source> of %1 ns</source>
+        <translation> по %1 нс</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="129"/>
-        <source>%1 ns</source>
-        <translation>%1 нс</translation>
+        <location filename="../report.cpp" line="167"/>
+        <source>Run: %1 frames of %2 ns%3, seed %4
+</source>
+        <translation>Прогон: кадров — %1, по %2 нс%3, начальное число %4
+</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="132"/>
+        <location filename="../report.cpp" line="152"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="134"/>
+        <location filename="../report.cpp" line="154"/>
         <source>, as the demonstration steps them</source>
         <translation>, как шагает демонстрация</translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="136"/>
+        <location filename="../report.cpp" line="156"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="146"/>
-        <source>Run: %1 steps of %2%3, seed %4
-</source>
-        <translation>Прогон: %1 шагов по %2%3, начальное число %4
-</translation>
-    </message>
-    <message>
-        <location filename="../report.cpp" line="114"/>
-        <source>     frames of %1 ns in one step each%2
-</source>
-        <translation>        кадры по %1 нс, по одному шагу в каждом%2
-</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../report.cpp" line="115"/>
-        <source>     frames of %1 ns in %n steps each%2
-</source>
-        <translation>
-            <numerusform>        кадры по %1 нс, по %n шагу в каждом%2
-</numerusform>
-            <numerusform>        кадры по %1 нс, по %n шага в каждом%2
-</numerusform>
-            <numerusform>        кадры по %1 нс, по %n шагов в каждом%2
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../report.cpp" line="150"/>
+        <location filename="../report.cpp" line="171"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="157"/>
+        <location filename="../report.cpp" line="178"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="160"/>
+        <location filename="../report.cpp" line="181"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="161"/>
+        <location filename="../report.cpp" line="182"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../report.cpp" line="199"/>
+        <location filename="../report.cpp" line="220"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="139"/>
+        <location filename="../runpoint.cpp" line="140"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="141"/>
+        <location filename="../runpoint.cpp" line="142"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="143"/>
+        <location filename="../runpoint.cpp" line="144"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="145"/>
+        <location filename="../runpoint.cpp" line="146"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="147"/>
+        <location filename="../runpoint.cpp" line="148"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="149"/>
+        <location filename="../runpoint.cpp" line="150"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="151"/>
+        <location filename="../runpoint.cpp" line="152"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="153"/>
+        <location filename="../runpoint.cpp" line="154"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="155"/>
+        <location filename="../runpoint.cpp" line="156"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="140"/>
-        <source>Mean free path against %1, %2 frames in one step each</source>
-        <translation>Длина свободного пробега от %1, %2 кадров по одному шагу</translation>
+        <location filename="../runpoint.cpp" line="238"/>
+        <source>%1: %2 discs are for --method exact; the time step runs at most %3 of a species</source>
+        <translation>%1: %2 дисков — только для --method exact; шаг по времени берёт не больше %3 дисков одного вида</translation>
+    </message>
+    <message>
+        <location filename="../sweepplot.cpp" line="139"/>
+        <source>Mean free path against %1, %2 frames in one sub-step each</source>
+        <translation>Длина свободного пробега от %1, %2 кадров по одному подшагу</translation>
     </message>
     <message numerus="yes">
-        <location filename="../sweepplot.cpp" line="141"/>
-        <source>Mean free path against %1, %2 frames in %n steps each</source>
+        <location filename="../sweepplot.cpp" line="140"/>
+        <source>Mean free path against %1, %2 frames in %n sub-steps each</source>
         <translation>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n шагу</numerusform>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n шага</numerusform>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n шагов</numerusform>
+            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагу</numerusform>
+            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшага</numerusform>
+            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагов</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="144"/>
+        <location filename="../sweepplot.cpp" line="143"/>
         <source>mean free path, nm</source>
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="159"/>
+        <location filename="../sweepplot.cpp" line="158"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="161"/>
+        <location filename="../sweepplot.cpp" line="160"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../sweepplot.cpp" line="163"/>
+        <location filename="../sweepplot.cpp" line="162"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="136"/>
+        <source>%1: not a part written by mean-free-path-lab --shard</source>
+        <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="140"/>
+        <source>%1: written by another version of the tool (%2; this one is %3)</source>
+        <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="156"/>
+        <source>%1: line %2 is damaged</source>
+        <translation>%1: строка %2 повреждена</translation>
+    </message>
+    <message>
+        <location filename="../shards.cpp" line="165"/>
+        <source>%1: incomplete or damaged after line %2</source>
+        <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
 </context>
 </TS>

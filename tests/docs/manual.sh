@@ -14,7 +14,7 @@ grep -q '^\.SH OPTIONS' "$page" || fail "$page has no OPTIONS section"
 # manual page, the tags of its OPTIONS section, "--name VALUE" or several such, by commas.
 declare -A helpValue=() helpText=() manualValue=() manualText=()
 option='--[a-z][a-z0-9-]*'
-value='[A-Z][A-Z0-9_=:]*'
+value='[A-Z][A-Z0-9_=:/]*'
 
 current=
 while IFS= read -r line; do

@@ -91,6 +91,7 @@ private slots:
     void stepsDoNotChangeThePaths();
     void stepConvergesToExact();
     void interruptedRunStopsAtOnce();
+    void pressedDiscsStallTheRun();
 };
 
 // Ten discs of each species in 600 x 600 nm, packing 0.0011: so few that the discs missing from
@@ -168,6 +169,24 @@ void ExactMeasurementTest::interruptedRunStopsAtOnce()
     QVERIFY(!m.complete);
     QCOMPARE(m.stepsDone, 0LL);
     QCOMPARE(m.first.collisions, 0LL);
+}
+
+// The default discs in a box 7 nm high, which the tool refuses: with seed 1 two of them overlap
+// at one x, each against the opposite wall, and meet at one instant without end. The run stops
+// in its first step and says so, instead of looping.
+void ExactMeasurementTest::pressedDiscsStallTheRun()
+{
+    const RunControl control{20, 1e-10, 1};
+    const Measurement m =
+        measureExactly(RunPoint{{1273, 2, 3, 350, 2, 2, 350}, {4000, 7}}, control);
+    QVERIFY(m.stalled);
+    QVERIFY(!m.complete);
+    QCOMPARE(m.stepsDone, 0LL);
+
+    const Measurement free =
+        measureExactly(RunPoint{{1273, 2, 3, 350, 2, 2, 350}, {4000, 40}}, control);
+    QVERIFY(!free.stalled);
+    QVERIFY(free.complete);
 }
 
 QTEST_APPLESS_MAIN(ExactMeasurementTest)

@@ -256,21 +256,21 @@ void SamplesTest::stepsOfAFrameInTheUsersLanguage_data()
     QTest::addColumn<QString>("line");
     const QString english = QStringLiteral("C.UTF-8");
     const QString russian = QStringLiteral("ru_RU.UTF-8");
-    QTest::newRow("one") << 1 << english << "frames of 0.068 ns in one step each\n";
-    QTest::newRow("some") << 21 << english << "frames of 0.068 ns in 21 steps each\n";
-    QTest::newRow("одному") << 1 << russian << "кадры по 0.068 нс, по одному шагу в каждом\n";
-    QTest::newRow("шага") << 3 << russian << "кадры по 0.068 нс, по 3 шага в каждом\n";
-    QTest::newRow("шагов") << 11 << russian << "кадры по 0.068 нс, по 11 шагов в каждом\n";
-    QTest::newRow("шагу") << 21 << russian << "кадры по 0.068 нс, по 21 шагу в каждом\n";
+    QTest::newRow("one") << 1 << english << "each frame in one sub-step of 0.068 ns\n";
+    QTest::newRow("some") << 21 << english << "each frame in 21 sub-steps of 0.00";
+    QTest::newRow("одному") << 1 << russian << "каждый кадр — один подшаг по 0.068 нс\n";
+    QTest::newRow("подшага") << 3 << russian << "каждый кадр разбит на 3 подшага по 0.02";
+    QTest::newRow("подшагов") << 11 << russian << "каждый кадр разбит на 11 подшагов по 0.00";
+    QTest::newRow("подшаг") << 21 << russian << "каждый кадр разбит на 21 подшаг по 0.00";
 }
 
-// The heading's count of steps a frame agrees with its noun in either language.
+// The heading's count of sub-steps a frame agrees with its noun in either language.
 void SamplesTest::stepsOfAFrameInTheUsersLanguage()
 {
     QFETCH(int, substeps);
     QFETCH(QString, language);
     QFETCH(QString, line);
-    const QStringList arguments{"--steps", "1", "--substeps", QString::number(substeps)};
+    const QStringList arguments{"--frames", "1", "--substeps", QString::number(substeps)};
     const ToolRun run = runTool(quickGas + arguments, language);
     QCOMPARE(run.status, 0);
     QVERIFY2(QString::fromUtf8(run.out).contains(line), run.out.constData());

@@ -1,6 +1,7 @@
 #include "gas/constants.h"
 #include "gas/substeps.h"
 #include "lab/labtool.h"
+#include "lab/options.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,10 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -22,7 +25,7 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QStringList& arguments, const std::atomic<bool>* interrupted = nullptr)
+ToolRun runTool(const QStringList& arguments, std::atomic<bool>* interrupted = nullptr)
 {
     QString out;
     QString err;
@@ -60,6 +63,9 @@ private slots:
     void compareGivesTheStepOverTheExact();
     void interruptedRunWithoutPointLeavesTheFile();
     void framesAreSplitAsTheDemonstrationSplitsThem();
+    void interruptedPartWritesNothing();
+    void exactMethodTakesGasesBeyondTheStep();
+    void progressGivesPaceAndTimeLeft();
     void badInput_data();
     void badInput();
 
@@ -133,10 +139,10 @@ void ToolTest::interruptedRunWithoutPointLeavesTheFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
     file.close();
-    const std::atomic<bool> interrupted{true};
+    std::atomic<bool> interrupted{true};
     const ToolRun run = runTool(quickGas + QStringList{"--csv", path}, &interrupted);
     QCOMPARE(run.status, exitSignalBase + SIGINT);
-    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT at step 0 of point 1")));
+    QVERIFY(run.err.contains(QStringLiteral("interrupted by SIGINT in frame 1 of point 1")));
     QCOMPARE(contents(path), QByteArray("old\n"));
 }
 
@@ -223,21 +229,99 @@ void ToolTest::framesAreSplitAsTheDemonstrationSplitsThem()
     const RunPoint form{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
     const int k = subStepsPerFrame(form, frameTime);
     QVERIFY(k > 1);
-    const ToolRun policy = runTool({"--steps", "2"});
+    const ToolRun policy = runTool({"--frames", "2"});
     QCOMPARE(policy.status, 0);
-    QVERIFY2(
-        policy.out.contains(
-            QStringLiteral("Run: %1 steps of %2 ns").arg(2 * k).arg(frameTime / nanometre / k)),
-        qPrintable(policy.out));
-    QVERIFY(policy.out.contains(
-        QStringLiteral("frames of 0.068 ns in %1 steps each, as the demonstration").arg(k)));
+    QVERIFY2(policy.out.contains("Run: 2 frames of 0.068 ns (0.136 ns simulated)"),
+             qPrintable(policy.out));
+    QVERIFY2(policy.out.contains(QStringLiteral("each frame in %1 sub-steps of %2 ns, as the "
+                                                "demonstration")
+                                     .arg(k)
+                                     .arg(frameTime / nanometre / k)),
+             qPrintable(policy.out));
 
-    const ToolRun plain = runTool({"--steps", "2", "--substeps", "1"});
+    const ToolRun plain = runTool({"--frames", "2", "--substeps", "1"});
     QCOMPARE(plain.status, 0);
-    QVERIFY2(plain.out.contains("Run: 2 steps of 0.068 ns"), qPrintable(plain.out));
-    QVERIFY(!plain.out.contains("as the demonstration"));
+    QVERIFY2(plain.out.contains("each frame in one sub-step of 0.068 ns\n"), qPrintable(plain.out));
+    QVERIFY(!plain.out.contains("as the demonstration steps"));
     const ToolRun split = runTool({"--steps", "2", "--dt", "0.1", "--substeps", "4"});
-    QVERIFY2(split.out.contains("Run: 8 steps of 0.025 ns"), qPrintable(split.out));
+    QVERIFY2(split.out.contains("Run: 2 frames of 0.1 ns"), qPrintable(split.out));
+    QVERIFY2(split.out.contains("each frame in 4 sub-steps of 0.025 ns\n"), qPrintable(split.out));
+}
+
+// A part is whole or not written: interrupted after its first run, it leaves the file as it
+// was, where the same sweep run whole keeps its finished point.
+void ToolTest::interruptedPartWritesNothing()
+{
+    const QString path = folder.filePath("interrupted.part");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+    file.close();
+    // A quick point and a long one.
+    const QStringList sweep{"--count2", "0",    "--sweep", "count1=10:2000:1990",
+                            "--steps",  "3000", "--jobs",  "1",
+                            "--csv",    path};
+    std::atomic<bool> interrupted{false};
+    const auto stopAfterTheFirstRun = [&](const QStringList& arguments) {
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            interrupted = true;
+        });
+        const ToolRun run = runTool(arguments, &interrupted);
+        stopper.join();
+        interrupted = false;
+        return run;
+    };
+    const ToolRun part = stopAfterTheFirstRun(sweep + QStringList{"--shard", "1/1"});
+    QCOMPARE(part.status, exitSignalBase + SIGINT);
+    QVERIFY2(part.out.contains(QStringLiteral("    10     red")), qPrintable(part.out));
+    QVERIFY2(part.err.contains(QStringLiteral("a part is written only once all its runs are done")),
+             qPrintable(part.err));
+    QCOMPARE(contents(path), QByteArray("old\n"));
+    const ToolRun whole = stopAfterTheFirstRun(sweep);
+    QCOMPARE(whole.status, exitSignalBase + SIGINT);
+    QVERIFY2(whole.err.contains(QStringLiteral("keeping the 1 finished point")),
+             qPrintable(whole.err));
+}
+
+// The exact engine runs gases of more discs than the time step takes, which is refused them.
+void ToolTest::exactMethodTakesGasesBeyondTheStep()
+{
+    const QStringList gas{"--count1", "300000", "--count2", "0",     "--radius1", "1",
+                          "--width",  "60000",  "--height", "60000", "--steps",   "1"};
+    const ToolRun run = runTool(gas + QStringList{"--method", "exact"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("N 300000;")), qPrintable(run.out));
+    const QStringList red = run.out.split(QLatin1Char('\n')).filter(QStringLiteral("     red"));
+    QCOMPARE(red.size(), 1);
+    // Collisions in the one frame: the discs are moving and meeting.
+    const QStringList cells = red[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVERIFY2(cells.size() == 13 && cells[9].toLongLong() > 100, qPrintable(red[0]));
+    QVERIFY(parseOptions(gas + QStringList{"--method", "exact", "--count1", "1000000"})
+                .error.isEmpty());
+    QCOMPARE(runTool(gas).status, exitBadInput);
+}
+
+// A run of more than a few seconds shows its pace and the time left on the progress line.
+void ToolTest::progressGivesPaceAndTimeLeft()
+{
+    std::atomic<bool> interrupted{false};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+        interrupted = true;
+    });
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runLabTool({"--steps", "1000000000", "--substeps", "1"}, outStream,
+                                  errStream, {&interrupted, nullptr, true});
+    stopper.join();
+    errStream.flush();
+    QCOMPARE(status, exitSignalBase + SIGINT);
+    const QRegularExpression line(
+        QStringLiteral("\rrun 1/1, frame \\d+/1000000000 \\(0 %\\); [0-9.]+ sub-steps/s, "
+                       "\\d+:\\d\\d:\\d\\d left"));
+    QVERIFY2(line.match(err).hasMatch(), qPrintable(err.right(300)));
 }
 
 void ToolTest::badInput_data()
@@ -248,18 +332,18 @@ void ToolTest::badInput_data()
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "--colour: unknown option";
     QTest::newRow("bare word") << QStringList{"red"} << "red: unknown option";
     QTest::newRow("missing value")
-        << QStringList{"--count1"} << "--count1: missing value (a whole number from 0 to 100000)";
+        << QStringList{"--count1"} << "--count1: missing value (a whole number from 0 to 1000000)";
     QTest::newRow("missing value at the end")
         << QStringList{"--csv", "@/out.csv", "--seed"}
         << "--seed: missing value (a whole number from 0 to 4294967295)";
     QTest::newRow("not a number")
         << QStringList{"--count1", "many"}
-        << "--count1: expected a whole number from 0 to 100000, got \"many\"";
+        << "--count1: expected a whole number from 0 to 1000000, got \"many\"";
     QTest::newRow("fraction for a whole number")
         << QStringList{"--radius1=2.5"}
         << "--radius1: expected a whole number from 1 to 1000, got \"2.5\"";
     QTest::newRow("count below 0")
-        << QStringList{"--count2", "-1"} << "--count2: expected a whole number from 0 to 100000";
+        << QStringList{"--count2", "-1"} << "--count2: expected a whole number from 0 to 1000000";
     QTest::newRow("both counts 0")
         << QStringList{"--count1", "0", "--count2", "0"} << "--count1, --count2: both counts are 0";
     QTest::newRow("radius 0") << QStringList{"--radius2", "0"}
@@ -282,7 +366,7 @@ void ToolTest::badInput_data()
     QTest::newRow("seed out of range") << QStringList{"--seed", "4294967296"}
                                        << "--seed: expected a whole number from 0 to 4294967295";
     QTest::newRow("steps and time") << QStringList{"--steps", "10", "--time", "5"}
-                                    << "--time: give either --steps or --time, not both";
+                                    << "--time: give either --frames or --time, not both";
     QTest::newRow("sweep backwards") << QStringList{"--sweep", "count1=500:100:50"}
                                      << "--sweep: expected NAME=FIRST:LAST:STRIDE";
     QTest::newRow("sweep of no setting")
@@ -323,6 +407,29 @@ void ToolTest::badInput_data()
         << QStringList{"--csv", "@/missing/out.csv"} << "--csv: cannot write @/missing/out.csv";
     QTest::newRow("csv onto a folder")
         << QStringList{"--csv", "@/folder"} << "--csv: cannot write @/folder";
+    QTest::newRow("count above a million")
+        << QStringList{"--method", "exact", "--count2", "1000001"}
+        << "--count2: expected a whole number from 0 to 1000000, got \"1000001\"";
+    QTest::newRow("a step gas above the step's count")
+        << QStringList{"--count1", "100001", "--radius1", "1",
+                       "--width",  "100000", "--height",  "100000"}
+        << "--count1: 100001 discs are for --method exact; the time step runs at most 100000";
+    QTest::newRow("compared above the step's count")
+        << QStringList{"--compare", "--count2", "150000",   "--radius2", "1",
+                       "--width",   "100000",   "--height", "100000"}
+        << "--count2: 150000 discs are for --method exact";
+    QTest::newRow("a step sweep past the step's count")
+        << QStringList{"--count2", "0",        "--radius1", "1",       "--width",
+                       "100000",   "--height", "100000",    "--sweep", "count1=99990:100010:10"}
+        << "--sweep count1=100010: --count1: 100010 discs are for --method exact";
+    QTest::newRow("shard of no part") << QStringList{"--shard", "4/3"} << "--shard: expected K/N";
+    QTest::newRow("shard of 0 parts") << QStringList{"--shard", "0/0"} << "--shard: expected K/N";
+    QTest::newRow("shard with a picture")
+        << QStringList{"--sweep", "count1=100:200:100", "--shard", "1/2", "--plot", "@/p.png"}
+        << "--plot: a part has no picture of its own";
+    QTest::newRow("merge without parts") << QStringList{"merge"} << "merge: give the files";
+    QTest::newRow("merge with a run's option")
+        << QStringList{"merge", "--seeds", "3"} << "merge: --seeds: unknown option";
     QTest::newRow("plot in a missing folder")
         << QStringList{"--sweep", "count1=100:200:100", "--plot", "@/missing/plot.png"}
         << "--plot: cannot write @/missing/plot.png";
