@@ -1,10 +1,12 @@
 #include "demonstration/demonstration.h"
 #include "gas/constants.h"
+#include "gas/runsetup.h"
 #include "paintcounter.h"
 #include "plot/plot.h"
 #include "plot/viewport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -35,20 +37,49 @@ QGraphicsView* showCountingPaints(Demonstration& dialog, PaintCounter& counter, 
         state.SkipWithError("the dialog was never exposed");
         return nullptr;
     }
+    // A window manager may apply the geometry after the window is exposed; the box is sized to
+    // the view at Start.
+    if (fullscreen) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        if (!QTest::qWaitFor([&dialog, screen] { return dialog.geometry() == screen; }))
+            state.SkipWithError("the dialog never covered the screen");
+        QTest::qWait(100);
+    }
     auto* view = dialog.findChild<QGraphicsView*>("view");
     view->viewport()->installEventFilter(&counter);
     return view;
 }
 
-// Gas 0 is the form's defaults; gas 1 the most discs at the largest radius, 500 + 500 of 10 nm.
+// Gas 0 is the form's defaults; gas 1 the most discs at the largest radius, 500 + 500 of 10 nm;
+// gas 2 the densest gas of radius 10 below close packing in the dialog's box, as many discs of
+// each species as the form's steps of 10 allow.
 void chooseGas(Demonstration& dialog, int gas)
 {
     if (gas == 0)
         return;
+    int count = 500;
+    if (gas == 2) {
+        const auto* view = dialog.findChild<QGraphicsView*>("view");
+        const Box box = boxForView(view->width(), view->height());
+        const RunParameters densest{1273, 2, 10, 0, 2, 10, 0};
+        const auto packing = [&](int n) {
+            RunParameters p = densest;
+            p.countFirst = p.countSecond = n;
+            return packingFraction(RunPoint{p, box});
+        };
+        while (count > 10 && packing(count) >= closePacking)
+            count -= 10;
+    }
     for (const char* name : {"num_particles_type_1", "num_particles_type_2"})
-        dialog.findChild<QSpinBox*>(name)->setValue(500);
+        dialog.findChild<QSpinBox*>(name)->setValue(count);
     for (const char* name : {"radius_type_1", "radius_type_2"})
         dialog.findChild<QSpinBox*>(name)->setValue(10);
+}
+
+// Mode 0 moves the gas by the sub-stepped step, mode 1 by the exact engine.
+void chooseMode(Demonstration& dialog, int mode)
+{
+    dialog.findChild<QCheckBox*>("exact_mode")->setChecked(mode == 1);
 }
 
 // The points of the red graph's curve, one for every step of the run.
@@ -68,16 +99,17 @@ void countRun(benchmark::State& state, const Demonstration& dialog, const QGraph
 {
     state.counters["discs"] = dialog.runParticleCount();
     state.counters["substeps"] = dialog.runSchedule().subStepsPerFrame();
-    state.counters["clock_rate"] = dialog.runSchedule().clockRate();
+    state.counters["exact"] = dialog.exactRunning() ? 1 : 0;
     state.counters["view_pixels"] = view.width() * view.height();
 }
 
 } // namespace
 
-// One frame of the running demonstration: the frame's sub-steps and the repaint of the box's
-// view, through the event loop as the timer drives it. Arguments: the viewport, 0 raster and
-// 1 OpenGL; 0 the dialog at its own size, 1 over the whole screen; the gas, as chooseGas
-// numbers them.
+// One frame of the running demonstration: the frame's sub-steps (or the exact engine's events)
+// with the tally over every disc, and the repaint of the box's view, through the event loop as
+// the timer drives it. Arguments: the viewport, 0 raster and 1 OpenGL; 0 the dialog at its own
+// size, 1 over the whole screen; the gas, as chooseGas numbers them; the mode, as chooseMode
+// does.
 static void frame(benchmark::State& state)
 {
     setViewportKind(state.range(0) == 0 ? ViewportKind::Raster : ViewportKind::OpenGL);
@@ -87,6 +119,7 @@ static void frame(benchmark::State& state)
     if (!view)
         return;
     chooseGas(dialog, int(state.range(2)));
+    chooseMode(dialog, int(state.range(3)));
     dialog.findChild<QPushButton*>("btn_start")->click();
     dialog.findChild<QPushButton*>("btn_stop")->click();
     view->viewport()->update();
@@ -99,14 +132,15 @@ static void frame(benchmark::State& state)
     countRun(state, dialog, *view);
 }
 BENCHMARK(frame)
-    ->ArgNames({"opengl", "fullscreen", "gas"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"opengl", "fullscreen", "gas", "exact"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The dialog as a lecturer runs it: over the whole screen on the raster viewport, stepped by its
 // own timer for ten seconds of wall time. The steps a second are counted from the red graph,
 // which gains one point a step, the frames from the view's paints; the timer's 17 ms allow
-// 58.8. Argument: the gas, as chooseGas numbers them.
+// 58.8. The model's clock against the wall's is 1 where the gas keeps up. Arguments: the gas,
+// as chooseGas numbers them; the mode, as chooseMode does.
 static void timerRate(benchmark::State& state)
 {
     setViewportKind(ViewportKind::Raster);
@@ -116,6 +150,7 @@ static void timerRate(benchmark::State& state)
     if (!view)
         return;
     chooseGas(dialog, int(state.range(0)));
+    chooseMode(dialog, int(state.range(1)));
     for (auto _ : state) {
         QElapsedTimer clock;
         dialog.findChild<QPushButton*>("btn_start")->click();
@@ -128,10 +163,15 @@ static void timerRate(benchmark::State& state)
         state.counters["frames_per_second"] = (counter.paints - paintsBefore) / seconds;
         state.counters["of_timer"] =
             state.counters["steps_per_second"] / (1000.0 / frameMilliseconds);
+        state.counters["model_clock_rate"] = dialog.modelTime() / (seconds * timeScale);
+        countRun(state, dialog, *view);
     }
-    countRun(state, dialog, *view);
 }
-BENCHMARK(timerRate)->ArgNames({"gas"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(timerRate)
+    ->ArgNames({"gas", "exact"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

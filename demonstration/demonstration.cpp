@@ -1,5 +1,6 @@
 #include "demonstration/demonstration.h"
 
+#include "demonstration/exactrun.h"
 #include "demonstration/particle.h"
 #include "demonstration/pathlabel.h"
 #include "demonstration/runstate.h"
@@ -12,6 +13,7 @@
 #include "plot/plot.h"
 #include "plot/viewport.h"
 
+#include <QCheckBox>
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -84,6 +86,20 @@ QString slowClockText(const FrameSchedule& schedule)
         .arg(schedule.subStepsPerTickAtMost());
 }
 
+// A mean that may not exist yet.
+QString meanText(double mean)
+{
+    return std::isnan(mean) ? QObject::tr("нет") : pathLabelText(mean);
+}
+
+// The measurement over every disc: its mean with the standard error, two decimals each.
+QString measuredText(const PathStatistics& s)
+{
+    if (std::isnan(s.standardError))
+        return meanText(s.mean);
+    return QObject::tr("%1 ± %2").arg(pathLabelText(s.mean), pathLabelText(s.standardError));
+}
+
 } // namespace
 
 Demonstration::Demonstration(QWidget* parent)
@@ -141,6 +157,8 @@ void Demonstration::on_btn_menu_clicked()
 void Demonstration::on_btn_start_clicked()
 {
     clearRun();
+    exact.reset();
+    showModeStatus(QString());
     trackingFirst = false;
     trackingSecond = false;
 
@@ -149,7 +167,7 @@ void Demonstration::on_btn_start_clicked()
     boxHeight = box.height;
     ui->view->setSceneRect(0, 0, boxWidth, boxHeight);
 
-    const RunParameters parameters = formParameters();
+    parameters = formParameters();
     particleCount = parameters.countFirst + parameters.countSecond;
     particles = new Particle[particleCount];
 
@@ -166,17 +184,20 @@ void Demonstration::on_btn_start_clicked()
     if (tracked.first >= 0) {
         trackingFirst = true;
         trackedFirst = tracked.first;
-        const Particle& particle = particles[trackedFirst];
-        freePathFirst = FreePath(particle);
-        trajectoryFirst = startTrajectory(trajectoryPathFirst, particle, trackedColourFirst);
+        trajectoryFirst =
+            startTrajectory(trajectoryPathFirst, particles[trackedFirst], trackedColourFirst);
     }
     if (tracked.second >= 0) {
         trackingSecond = true;
         trackedSecond = tracked.second;
-        const Particle& particle = particles[trackedSecond];
-        freePathSecond = FreePath(particle);
-        trajectorySecond = startTrajectory(trajectoryPathSecond, particle, trackedColourSecond);
+        trajectorySecond =
+            startTrajectory(trajectoryPathSecond, particles[trackedSecond], trackedColourSecond);
     }
+    tally = std::make_unique<GasTally>(parameters, discs);
+    collidedScratch.reset(new bool[particleCount]());
+    modelSeconds = 0;
+    stepOrigin = 0;
+    subStepsSinceOrigin = 0;
 
     const Forecasts forecasts = computeForecasts(parameters, box);
     forecastFirst = forecasts.first;
@@ -185,9 +206,17 @@ void Demonstration::on_btn_start_clicked()
     ui->expectancy_second->setText(pathLabelText(forecastSecond));
     ui->plot_first->reset(forecastFirst);
     ui->plot_second->reset(forecastSecond);
+    const Forecasts dense = denseGasForecasts(parameters, box);
+    showDenseForecast(ui->measurement_first, pathLabelText(dense.first));
+    showDenseForecast(ui->measurement_second, pathLabelText(dense.second));
+    ui->plot_first->setDenseForecast(dense.first);
+    ui->plot_second->setDenseForecast(dense.second);
 
     schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
     ui->view->setToolTip(slowClockText(schedule));
+
+    if (ui->modes.exactMode->isChecked())
+        startExact();
 
     frameCounter = 0;
     stepClock.start();
@@ -215,30 +244,146 @@ void Demonstration::advanceBy(double dt)
 
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
-    const DiscSpan discs(particles, particleCount);
-    const Box box{boxWidth, boxHeight};
-    const int subSteps = schedule.subStepsForTick(dt);
-    for (int step = 0; step < subSteps; ++step) {
-        const StepCollisions collided =
-            advanceDiscs(pairGrid, discs, box, schedule.subStepSeconds(), tracked);
-        if (trackingFirst)
-            followTracked(particles[trackedFirst], collided.first, freePathFirst, ui->plot_first,
-                          trajectoryPathFirst, trajectoryFirst);
-        if (trackingSecond)
-            followTracked(particles[trackedSecond], collided.second, freePathSecond,
-                          ui->plot_second, trajectoryPathSecond, trajectorySecond);
-    }
+    if (exact)
+        moveGasExactly(dt);
+    else
+        stepGas(dt, tracked);
     if (redrawStep) {
         for (int i = 0; i < particleCount; ++i)
             particles[i].placeItem();
     }
 
     if (trackingFirst)
-        reportFreePath(particles[trackedFirst], redrawStep, freePathFirst, ui->plot_first,
+        reportFreePath(GasTally::first, particles[trackedFirst], redrawStep, ui->plot_first,
                        trajectoryPathFirst, trajectoryFirst, ui->free_path_length_first);
     if (trackingSecond)
-        reportFreePath(particles[trackedSecond], redrawStep, freePathSecond, ui->plot_second,
+        reportFreePath(GasTally::second, particles[trackedSecond], redrawStep, ui->plot_second,
                        trajectoryPathSecond, trajectorySecond, ui->free_path_length_second);
+    if (redrawStep) {
+        showMeasurement(GasTally::first, ui->measurement_first, ui->plot_first,
+                        ui->free_path_length_first);
+        showMeasurement(GasTally::second, ui->measurement_second, ui->plot_second,
+                        ui->free_path_length_second);
+    }
+}
+
+void Demonstration::stepGas(double dt, const TrackedIndices& tracked)
+{
+    const DiscSpan discs(particles, particleCount);
+    const Box box{boxWidth, boxHeight};
+    const double subStep = schedule.subStepSeconds();
+    const int subSteps = schedule.subStepsForTick(dt);
+    for (int step = 0; step < subSteps; ++step) {
+        const double end = stepOrigin + stepEnd(subStepsSinceOrigin, subStep);
+        const StepCollisions collided = stepAndTally(pairGrid, discs, box, subStep, end, tracked,
+                                                     collidedScratch.get(), *tally);
+        ++subStepsSinceOrigin;
+        modelSeconds = end;
+        if (collided.first)
+            trackedCollided(trackedFirst, particles[trackedFirst]);
+        if (collided.second)
+            trackedCollided(trackedSecond, particles[trackedSecond]);
+    }
+}
+
+void Demonstration::moveGasExactly(double dt)
+{
+    // As the step's budget: a late tick moves the gas at most so many frames on.
+    const double due = std::min(dt, FrameSchedule::maxFramesPerTick * frameTime);
+    const EventDrivenGas::Advance advance = exact->advanceTo(modelSeconds + std::max(0.0, due));
+    modelSeconds = exact->time();
+    exact->copyTo(DiscSpan(particles, particleCount));
+    if (advance == EventDrivenGas::Advance::stalled)
+        stopExact(tr("Точный расчёт остановлен: диски сталкиваются снова и снова в один и тот "
+                     "же момент, и время модели стоит; газ движется дальше шагами."));
+}
+
+void Demonstration::trackedCollided(int disc, const Disc& state)
+{
+    const bool first = disc == trackedFirst && trackingFirst;
+    Plot* plot = first ? ui->plot_first : ui->plot_second;
+    plot->registerCollision(tally->lastClosedPath(disc), false);
+    // The trajectory turns where the collision turned the disc, inside the frame.
+    TrajectoryItem* trajectory = first ? trajectoryFirst : trajectorySecond;
+    QPainterPath* path = first ? trajectoryPathFirst : trajectoryPathSecond;
+    trajectory->extendTo(*path, QPointF(state.x + state.radius, state.y + state.radius));
+}
+
+void Demonstration::showMeasurement(GasTally::Species species, const MeasurementLabels& labels,
+                                    Plot* plot, QLabel* valueLabel)
+{
+    if (tally->tracked(species) < 0)
+        return;
+    const PathStatistics paths = tally->travelled(species, modelSeconds);
+    ::showMeasurement(labels, measuredText(paths), paths.samples);
+    plot->addMeasurement(modelSeconds, paths.mean, paths.standardError);
+    if (ui->modes.measuredValue->isChecked())
+        valueLabel->setText(meanText(paths.mean));
+}
+
+void Demonstration::on_exact_mode_toggled(bool checked)
+{
+    if (!particles)
+        return;
+    if (checked && !exact)
+        startExact();
+    else if (!checked && exact)
+        stopExact(QString());
+}
+
+void Demonstration::on_value_measured_toggled(bool)
+{
+    // The value labels follow at the next frame; a stopped run shows the choice at once.
+    if (!particles)
+        return;
+    const bool measured = ui->modes.measuredValue->isChecked();
+    const auto show = [&](GasTally::Species species, QLabel* label, Plot* plot) {
+        if (tally->tracked(species) < 0)
+            return;
+        if (measured)
+            label->setText(meanText(tally->travelled(species, modelSeconds).mean));
+        else
+            label->setText(pathLabelText(plot->displayedValue()));
+    };
+    show(GasTally::first, ui->free_path_length_first, ui->plot_first);
+    show(GasTally::second, ui->free_path_length_second, ui->plot_second);
+}
+
+void Demonstration::startExact()
+{
+    const double packing = packingFraction(RunPoint{parameters, Box{boxWidth, boxHeight}});
+    if (packing > closePacking) {
+        const QSignalBlocker blocker(ui->modes.exactMode);
+        ui->modes.exactMode->setChecked(false);
+        showModeStatus(tr("Точный расчёт невозможен: диски занимают %1 % площади, больше "
+                          "плотнейшей упаковки (%2 %), и лежат друг на друге.")
+                           .arg(qRound(100 * packing))
+                           .arg(100 * closePacking, 0, 'f', 1));
+        return;
+    }
+    const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
+                                 trackingSecond ? trackedSecond : -1};
+    exact = std::make_unique<ExactRun>(
+        DiscSpan(particles, particleCount), Box{boxWidth, boxHeight}, modelSeconds, *tally, tracked,
+        [this](int disc, const Disc& state) { trackedCollided(disc, state); });
+    showModeStatus(QString());
+}
+
+void Demonstration::stopExact(const QString& reason)
+{
+    exact->copyTo(DiscSpan(particles, particleCount));
+    exact.reset();
+    pairGrid.build(DiscSpan(particles, particleCount), Box{boxWidth, boxHeight});
+    stepOrigin = modelSeconds;
+    subStepsSinceOrigin = 0;
+    const QSignalBlocker blocker(ui->modes.exactMode);
+    ui->modes.exactMode->setChecked(false);
+    showModeStatus(reason);
+}
+
+void Demonstration::showModeStatus(const QString& text)
+{
+    ::showModeStatus(ui->modes, text);
 }
 
 void Demonstration::clearRun()
@@ -300,27 +445,17 @@ TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Partic
     return item;
 }
 
-void Demonstration::followTracked(const Particle& tracked, bool collided, FreePath& freePath,
-                                  Plot* plot, QPainterPath* path, TrajectoryItem* trajectory)
-{
-    freePath.advance(schedule.subStepSeconds());
-    if (!collided)
-        return;
-    plot->registerCollision(freePath.close(tracked), false);
-    // The trajectory turns where the collision turned the disc, inside the frame.
-    trajectory->extendTo(*path, centreOf(tracked));
-}
-
-void Demonstration::reportFreePath(const Particle& tracked, bool redraw, const FreePath& freePath,
+void Demonstration::reportFreePath(GasTally::Species species, const Particle& tracked, bool redraw,
                                    Plot* plot, QPainterPath* path, TrajectoryItem* trajectory,
                                    QLabel* label)
 {
-    plot->setCurrentPath(freePath.travelled(), redraw);
+    plot->setCurrentPath(tally->openPath(tally->tracked(species), modelSeconds), redraw);
     if (redraw) {
         const QPointF centre = centreOf(tracked);
         // A collision in the frame's last sub-step has drawn this point already.
         if (path->currentPosition() != centre)
             trajectory->extendTo(*path, centre);
-        label->setText(pathLabelText(plot->displayedValue()));
+        if (!ui->modes.measuredValue->isChecked())
+            label->setText(pathLabelText(plot->displayedValue()));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gas/freepath.h"
+#include "gas/gastally.h"
 #include "gas/pairgrid.h"
 #include "gas/runsetup.h"
 #include "gas/substeps.h"
@@ -10,8 +10,11 @@
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 
 class DemonstrationForm;
+struct MeasurementLabels;
+class ExactRun;
 class Particle;
 class Plot;
 class QGraphicsScene;
@@ -38,6 +41,12 @@ public:
     // The discs of the current run; null before the first Start.
     const Particle* runParticles() const { return particles; }
     int runParticleCount() const { return particleCount; }
+    // The free paths of every disc of the current run; null before the first Start.
+    GasTally* runTally() const { return tally.get(); }
+    // The model's time since Start, s.
+    double modelTime() const { return modelSeconds; }
+    // Whether the event-driven engine moves the gas now.
+    bool exactRunning() const { return exact != nullptr; }
 
     // How Start gives the discs their state; setUpDiscs with a seed from the clock unless a
     // test puts a hand-made arrangement in its place.
@@ -49,6 +58,8 @@ private slots:
     void on_btn_menu_clicked();
     void on_btn_start_clicked();
     void on_btn_stop_clicked();
+    void on_exact_mode_toggled(bool checked);
+    void on_value_measured_toggled(bool checked);
 
 public slots:
     void advanceDemonstarion();
@@ -59,10 +70,18 @@ private:
     RunParameters formParameters() const;
     void dressParticles(int countFirst, const TrackedIndices& tracked);
     TrajectoryItem* startTrajectory(QPainterPath*& path, const Particle& tracked, QRgb colour);
-    void followTracked(const Particle& tracked, bool collided, FreePath& freePath, Plot* plot,
-                       QPainterPath* path, TrajectoryItem* trajectory);
-    void reportFreePath(const Particle& tracked, bool redraw, const FreePath& freePath, Plot* plot,
+    void stepGas(double dt, const TrackedIndices& tracked);
+    void moveGasExactly(double dt);
+    // A collision of a tracked disc, in its state just after, closed its path in the tally.
+    void trackedCollided(int disc, const Disc& state);
+    void reportFreePath(GasTally::Species species, const Particle& tracked, bool redraw, Plot* plot,
                         QPainterPath* path, TrajectoryItem* trajectory, QLabel* label);
+    void showMeasurement(GasTally::Species species, const MeasurementLabels& labels, Plot* plot,
+                         QLabel* valueLabel);
+    void startExact();
+    // Back to the step from the exact engine's discs, with the reason on screen if any.
+    void stopExact(const QString& reason);
+    void showModeStatus(const QString& text);
 
     DemonstrationForm* ui;
     Particle* particles;
@@ -77,9 +96,17 @@ private:
     int boxWidth;
     int boxHeight;
     int timerInterval;
-    FreePath freePathFirst;
-    FreePath freePathSecond;
     FrameSchedule schedule;
+    RunParameters parameters;
+    // Every disc's free paths, which the step and the exact engine report to.
+    std::unique_ptr<GasTally> tally;
+    std::unique_ptr<bool[]> collidedScratch;
+    // The model's time: the step's sub-steps count from an origin, the start or the moment the
+    // exact engine handed the gas back, so that their ends are the lab tool's.
+    double modelSeconds = 0;
+    double stepOrigin = 0;
+    long long subStepsSinceOrigin = 0;
+    std::unique_ptr<ExactRun> exact;
     // The step's pair search, kept from step to step so that a step allocates nothing.
     PairGrid pairGrid;
     DiscSetUp discSetUp;

@@ -4,10 +4,10 @@
 
 #include "plot/plot.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -136,6 +135,7 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     view->setOptimizationFlags(QGraphicsView::DontSavePainterState |
                                QGraphicsView::DontAdjustForAntialiasing);
     gridLayout_3->addWidget(view, 0, 1, 1, 2);
+    modes = addModeControls(view, demonstrationFont());
 
     widget1 = new QWidget(dialog);
     widget1->setObjectName("widget1");
@@ -248,6 +248,7 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     gridLayout_5->addWidget(free_path_length_first, 0, 4, 1, 1);
     spacer_first = makeCaptionSpacer();
     gridLayout_5->addItem(spacer_first, 0, 2, 1, 1);
+    measurement_first = addMeasurementLegend(plot_first, "first", demonstrationFont());
     horizontalLayout->addWidget(groupBox_5);
 
     groupBox_6 = makeResultBox(widget_3, "groupBox_6", "QGroupBox { color: blue }");
@@ -265,9 +266,14 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     gridLayout_4->addWidget(plot_second, 2, 0, 1, 5);
     spacer_second = makeCaptionSpacer();
     gridLayout_4->addItem(spacer_second, 0, 2, 1, 1);
+    measurement_second = addMeasurementLegend(plot_second, "second", demonstrationFont());
     horizontalLayout->addWidget(groupBox_6);
 
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
+
+    // The choices over the view are reached after the buttons.
+    QWidget::setTabOrder(btn_menu, modes.measuredValue);
+    QWidget::setTabOrder(modes.measuredValue, modes.exactMode);
 
     retranslateForm(dialog);
     QMetaObject::connectSlotsByName(dialog);
@@ -277,18 +283,9 @@ void DemonstrationForm::fitValueLabels(double largestValue)
 {
     const int integerDigits = int(QString::number(qint64(std::max(largestValue, 1.0))).size());
     for (QLabel* label :
-         {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second}) {
-        const QFontMetricsF metrics(label->font());
-        QChar widestDigit('0');
-        for (char digit = '1'; digit <= '9'; ++digit) {
-            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
-                widestDigit = QChar(digit);
-        }
-        // Two decimals, and a pixel on either side for the rounding of the text's position.
-        const QString widest = QString(integerDigits, widestDigit) + '.' + QString(2, widestDigit);
-        const int width = int(std::ceil(metrics.horizontalAdvance(widest))) + 2;
-        label->setFixedWidth(std::max(narrowestValueLabel, width));
-    }
+         {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
+        label->setFixedWidth(
+            std::max(narrowestValueLabel, widestNumberWidth(label, integerDigits)));
 }
 
 void DemonstrationForm::tighten()
@@ -339,4 +336,7 @@ void DemonstrationForm::retranslateForm(QDialog* dialog)
     expectancy_second->setText(tr("0"));
     label_13->setText(tr("Значение:"));
     free_path_length_second->setText(tr("0"));
+    retranslateMeasurementLegend(measurement_first);
+    retranslateMeasurementLegend(measurement_second);
+    retranslateModeControls(modes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/measurementparts.h"
+
 class Plot;
 class QDialog;
 class QFormLayout;
@@ -79,4 +81,7 @@ public:
     QLabel* free_path_length_second;
     Plot* plot_second;
     QSpacerItem* spacer_second;
+    MeasurementLabels measurement_first;
+    MeasurementLabels measurement_second;
+    ModeControls modes;
 };

@@ -85,6 +85,18 @@ double packingFraction(const RunPoint& point)
     return discs / (double(point.box.width) * point.box.height);
 }
 
+double contactValue(double packing)
+{
+    return (1 - 7 * packing / 16) / ((1 - packing) * (1 - packing));
+}
+
+Forecasts denseGasForecasts(const RunParameters& parameters, const Box& box)
+{
+    const Forecasts dilute = computeForecasts(parameters, box);
+    const double g = contactValue(packingFraction(RunPoint{parameters, box}));
+    return {dilute.first / g, dilute.second / g};
+}
+
 TrackedIndices trackedIndices(const RunParameters& p)
 {
     return {p.countFirst > 0 ? 0 : -1, p.countSecond > 0 ? p.countFirst : -1};

@@ -64,6 +64,17 @@ Forecasts computeForecasts(const RunParameters& parameters, const Box& box);
 // The fraction of the box that the discs cover.
 double packingFraction(const RunPoint& point);
 
+// The densest packing of equal hard discs, pi / (2 sqrt 3): hexagonal.
+constexpr double closePacking = 0.9068996821171089;
+
+// The contact value of the hard-disc pair correlation at the packing η, g = (1 - 7η/16) / (1 - η)²
+// (Henderson): near a disc its neighbours are g times as crowded as on average, so collisions
+// are g times as frequent (Enskog), and the free paths of a dense gas the forecast over g.
+double contactValue(double packing);
+
+// The forecasts over the contact value at the gas's packing: the dense gas's free paths.
+Forecasts denseGasForecasts(const RunParameters& parameters, const Box& box);
+
 TrackedIndices trackedIndices(const RunParameters& parameters);
 
 // Seeds both random sources with seed and gives the countFirst + countSecond discs (red first)

@@ -54,8 +54,7 @@ double smallestContact(const RunParameters& p)
 
 double denseGasFactor(const RunPoint& point)
 {
-    const double packing = std::min(0.5, packingFraction(point));
-    return (1 - 7 * packing / 16) / ((1 - packing) * (1 - packing));
+    return contactValue(std::min(0.5, packingFraction(point)));
 }
 
 int subStepsPerFrame(const RunPoint& point, double frameSeconds)
@@ -72,10 +71,14 @@ int subStepsPerFrame(const RunPoint& point, double frameSeconds)
         return stride > 0 ? speed * frameSeconds / stride : 1.0;
     };
     double steps = stepsFor(settledSpeed(p, lightest), contactReach * smallestContact(p));
-    const double factor = denseGasFactor(point);
+    int heaviest = present.front().mass;
     for (const Species& s : present)
-        steps =
-            std::max(steps, stepsFor(settledSpeed(p, s.mass), freePathReach * s.forecast / factor));
+        heaviest = std::max(heaviest, s.mass);
+    const double factor = denseGasFactor(point);
+    for (const Species& s : present) {
+        const double reach = s.mass < heaviest ? lighterSpeciesPathReach : freePathReach;
+        steps = std::max(steps, stepsFor(settledSpeed(p, s.mass), reach * s.forecast / factor));
+    }
     // A frame far too long for the gas asks for more sub-steps than an int counts.
     const double most = std::numeric_limits<int>::max();
     return std::max(1, static_cast<int>(std::min(std::ceil(steps), most)));

@@ -10,9 +10,12 @@
 // whole step, with k the least number for which, per sub-step, the lightest species at its
 // settled rms speed moves at most contactReach of the smallest contact distance, and every
 // species at its own at most freePathReach of its free path in the dense gas (the fastest
-// discs go about three times as far).
+// discs go about three times as far), or lighterSpeciesPathReach for a species lighter than
+// another one present: in a mixture the light discs ran long against the exact engine at the
+// coarser share.
 constexpr double contactReach = 0.05;
 constexpr double freePathReach = 0.015;
+constexpr double lighterSpeciesPathReach = 0.012;
 
 // The rms speed in nm/s of discs of the given mass once the gas has shared the energy of its
 // set-up equally among its discs (see meanSquareSpeed).
@@ -21,9 +24,9 @@ double settledSpeed(const RunParameters& parameters, int mass);
 // The smallest sum of two radii among the species present, nm.
 double smallestContact(const RunParameters& parameters);
 
-// The factor by which the dense gas shortens the forecast's free paths: the contact value of
-// the hard-disc pair correlation, g = (1 - 7η/16) / (1 - η)² at the packing η. Packings above
-// one half (a liquid or a jammed box) count as one half.
+// The factor by which the dense gas shortens the forecast's free paths, for the policy: the
+// contact value (contactValue) at the packing, packings above one half (a liquid or a jammed
+// box) counting as one half.
 double denseGasFactor(const RunPoint& point);
 
 // The sub-steps of one frame of frameSeconds of simulated time; at least 1.

@@ -1,10 +1,8 @@
 #include "lab/measurement.h"
 
-#include "gas/freepath.h"
 #include "gas/pairgrid.h"
-#include "gas/timestep.h"
-#include "lab/speciesrecord.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,18 +25,18 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     const DiscSpan span(discs.data(), count);
     const TrackedIndices tracked = trackedIndices(parameters);
 
-    std::vector<OpenPath> paths(count);
-    for (int i = 0; i < count; ++i)
-        paths[i].path = FreePath(discs[i]);
     std::unique_ptr<bool[]> collided(new bool[count]());
-    SpeciesRecord first(0, parameters.countFirst, tracked.first);
-    SpeciesRecord second(parameters.countFirst, parameters.countSecond, tracked.second);
+    GasTally tally(parameters, span);
 
     Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}};
     const double dt = control.stepSeconds;
     std::optional<DistributionRecorder> recorder;
-    if (control.distributions)
+    if (control.distributions) {
         recorder.emplace(parameters, control.steps, dt, *control.distributions);
+        tally.setPathListener([&recorder](GasTally::Species s, double path) {
+            recorder->pathClosed(s == GasTally::first, path);
+        });
+    }
     DistributionRecorder* const record = recorder ? &*recorder : nullptr;
     PairGrid grid;
     grid.build(span, point.box);
@@ -49,19 +47,8 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
             control.progress(m.stepsDone);
-        advanceDiscs(grid, span, point.box, dt, tracked, collided.get());
-        for (int i = 0; i < count; ++i) {
-            // A disc struck as an earlier disc's partner has in fact moved at its new speed in
-            // this step; the speed it came in with is the one its path had.
-            paths[i].path.advance(dt);
-            if (!collided[i])
-                continue;
-            collided[i] = false;
-            SpeciesRecord& species = first.holds(i) ? first : second;
-            if (record && paths[i].sampling)
-                record->pathClosed(&species == &first, paths[i].path.travelled());
-            species.closePath(i, paths[i], discs[i]);
-        }
+        stepAndTally(grid, span, point.box, dt, stepEnd(m.stepsDone, dt), tracked, collided.get(),
+                     tally);
     }
     m.complete = m.stepsDone == control.steps;
     if (record)
@@ -69,7 +56,17 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
 
     const Forecasts forecasts = computeForecasts(parameters, point.box);
     m.kineticTemperature = kineticTemperatureOf(span);
-    m.first = first.result(forecasts.first, discs, paths);
-    m.second = second.result(forecasts.second, discs, paths);
+    const double time = stepEnd(m.stepsDone - 1, dt);
+    m.first = speciesMeasurement(tally, GasTally::first, forecasts.first, span, time);
+    m.second = speciesMeasurement(tally, GasTally::second, forecasts.second, span, time);
     return m;
+}
+
+SpeciesMeasurement speciesMeasurement(GasTally& tally, GasTally::Species s, double forecast,
+                                      const DiscSpan& discs, double time)
+{
+    // A species without discs has no free path to forecast.
+    const bool present = tally.tracked(s) >= 0;
+    return {present ? forecast : std::numeric_limits<double>::quiet_NaN(), tally.travelled(s, time),
+            tally.straight(s, discs), tally.collisions(s), tally.trackedMean(s, time)};
 }

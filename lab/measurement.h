@@ -1,9 +1,10 @@
 #pragma once
 
 #include "gas/disc.h"
+#include "gas/freepathtally.h"
+#include "gas/gastally.h"
 #include "gas/runsetup.h"
 #include "lab/distributions.h"
-#include "lab/freepathtally.h"
 
 #include <atomic>
 #include <functional>
@@ -74,3 +75,7 @@ Measurement measure(const RunPoint& point, const RunControl& control);
 // The same from discs already set up: the point's discs, red first. The control's seed is only
 // recorded.
 Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control);
+
+// A species' columns from the tally of a run at the time, with the discs as they are then.
+SpeciesMeasurement speciesMeasurement(GasTally& tally, GasTally::Species s, double forecast,
+                                      const DiscSpan& discs, double time);

@@ -25,8 +25,6 @@ const QVector<PointSetting>& pointSettings();
 // The setting of that name, or null.
 const PointSetting* findPointSetting(const QString& name);
 
-// The densest packing of equal hard discs, pi / (2 sqrt 3): hexagonal.
-constexpr double closePacking = 0.9068996821171089;
 // Above this packing a gas is refused: its discs lie on one another, several deep.
 constexpr double maximumPacking = 2;
 // The fastest speed a disc is taken to reach, in root-mean-square speeds of its species.

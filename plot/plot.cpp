@@ -1,6 +1,11 @@
 #include "plot/plot.h"
 
+#include "gas/constants.h"
+#include "plot/banditem.h"
 #include "plot/curveitem.h"
+#include "plot/graphcolours.h"
+#include "plot/graphview.h"
+#include "plot/measurementitems.h"
 #include "plot/viewport.h"
 #include "random/generator.h"
 
@@ -14,6 +19,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 unsigned int jitterCounter = 1;
 double jitterValue = 0.0;
@@ -43,7 +49,7 @@ Plot::Plot(QWidget* parent) : QWidget(parent)
     plotScene->setBackgroundBrush(Qt::white);
     plotScene->setItemIndexMethod(QGraphicsScene::NoIndex);
 
-    plotView = new QGraphicsView(plotScene, this);
+    plotView = new GraphView(plotScene, this);
     installViewport(plotView);
     plotView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -56,6 +62,7 @@ Plot::Plot(QWidget* parent) : QWidget(parent)
 Plot::~Plot()
 {
     delete curvePath;
+    delete measuredPath;
 }
 
 void Plot::reset(double newForecast)
@@ -66,6 +73,7 @@ void Plot::reset(double newForecast)
 
     plotScene->clear();
     delete curvePath;
+    delete measuredPath;
 
     // Seconds and nanometres to scene units, values growing upward. The forecast line runs
     // through the middle, and the graph shows from zero to twice the forecast with a little room
@@ -77,10 +85,32 @@ void Plot::reset(double newForecast)
 
     // The line reaches back past the view's left edge at the start, however wide the graph.
     const double firstSecond = std::min(-10.0, -plotView->width() / graph.m11());
-    QGraphicsLineItem* forecastLine =
-        plotScene->addLine(firstSecond, forecast, 10000.0, forecast, graphPen(QColor(0, 0, 200)));
+    QGraphicsLineItem* forecastLine = plotScene->addLine(firstSecond, forecast, 10000.0, forecast,
+                                                         graphPen(graphColours::forecast));
     forecastLine->setTransform(graph);
     forecastLine->setPos(0.0, baseline);
+    // Hidden until the dense gas's forecast is given.
+    denseLine = new DenseForecastLine;
+    denseLine->setLine(firstSecond, 0.0, 10000.0, 0.0);
+    denseLine->setPen(graphPen(graphColours::denseForecast));
+    plotScene->addItem(denseLine);
+    denseLine->setTransform(graph);
+    denseLine->setPos(0.0, baseline);
+    denseLine->setVisible(false);
+
+    // Under the spec's curve: the band first, then the measurement's curve.
+    bandItem = new BandItem;
+    bandItem->setBrush(graphColours::measuredBand);
+    bandItem->setTransform(graph);
+    bandItem->setPos(0.0, baseline);
+    plotScene->addItem(bandItem);
+    measuredItem = new MeasuredCurveItem;
+    measuredItem->setPen(graphPen(graphColours::measured));
+    measuredPath = new QPainterPath;
+    measuredItem->setPath(*measuredPath);
+    measuredItem->setTransform(graph);
+    measuredItem->setPos(0.0, baseline);
+    plotScene->addItem(measuredItem);
 
     curveItem = new CurveItem;
     curveItem->setPen(graphPen(Qt::black));
@@ -91,6 +121,7 @@ void Plot::reset(double newForecast)
     plotScene->addItem(curveItem);
 
     placeSceneRect(graph.map(QPointF(0.0, forecast)), 0.9);
+    plotView->setAxes(graph, QPointF(0.0, baseline), timeScale / nanometre);
     plotClock.start();
 }
 
@@ -124,6 +155,54 @@ void Plot::addPoint()
 
     const QPointF newest(curvePath->currentPosition().x(), forecast);
     placeSceneRect(curveItem->transform().map(newest), 0.8);
+}
+
+void Plot::setOverlay(QWidget* newOverlay, const QFont& font)
+{
+    plotView->setFont(font);
+    // Outside the layout, so that the graph keeps its own size.
+    overlay = newOverlay;
+    overlay->setParent(this);
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeOverlay();
+}
+
+void Plot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeOverlay();
+}
+
+void Plot::placeOverlay()
+{
+    if (!overlay)
+        return;
+    const int height = overlay->sizeHint().height();
+    overlay->setGeometry(2, 1, width() - 4, height);
+    overlay->raise();
+    plotView->reserveTop(height + 1);
+}
+
+void Plot::setDenseForecast(double value)
+{
+    denseLine->setLine(QLineF(denseLine->line().x1(), value, denseLine->line().x2(), value));
+    denseLine->setVisible(std::isfinite(value));
+}
+
+void Plot::addMeasurement(double modelSeconds, double mean, double standardError)
+{
+    // The graph's seconds are those of the clock, which moves the model on by timeScale a second.
+    const double x = modelSeconds / timeScale;
+    const double half = bandErrors * standardError;
+    bandItem->append(x, mean - half, mean + half);
+    if (std::isnan(mean))
+        return;
+    if (measuredPath->elementCount() == 0) {
+        // The path starts at its first point, not at the origin.
+        measuredPath->moveTo(x, mean);
+        measuredItem->setPath(*measuredPath);
+    }
+    measuredItem->extendTo(*measuredPath, QPointF(x, mean));
 }
 
 void Plot::skipTime(qint64 milliseconds)

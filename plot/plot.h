@@ -5,12 +5,15 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class BandItem;
 class CurveItem;
+class GraphView;
+class QGraphicsLineItem;
 class QGraphicsScene;
-class QGraphicsView;
 class QGridLayout;
 class QPainterPath;
 class QPointF;
+class QResizeEvent;
 
 // The jitter of the displayed values, shared by all plots for the whole process and written
 // only by Plot: the calls counted since the last draw (1 at start) and the value drawn.
@@ -39,11 +42,27 @@ public:
     double forecastValue() const { return forecast; }
     // The tracked disc's free paths since the last reset, before the blend with the forecast.
     const RunningFreePath& freePaths() const { return paths; }
+    // Shows the widget over the top of the graph, as wide as the graph; the nm axis numbers
+    // keep below it. The axes write their numbers in the font given, the overlay's.
+    void setOverlay(QWidget* overlay, const QFont& font);
+    // The dense gas's forecast, at which the graph draws a second line beside the forecast's.
+    void setDenseForecast(double value);
+    // The measurement over every disc of the species at that model time (s): its running mean
+    // as a curve in a band of bandErrors standard errors. NaN while there is none.
+    void addMeasurement(double modelSeconds, double mean, double standardError);
+    static constexpr double bandErrors = 2;
+    // The measurement's curve and band, for tests.
+    const CurveItem* measurementCurve() const { return measuredItem; }
+    const BandItem* measurementBand() const { return bandItem; }
     // Moves the graph's clock on as if that much more time had passed since the reset, so that
     // a benchmark or a test can play a long run without waiting for it.
     void skipTime(qint64 milliseconds);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeOverlay();
     void addPoint();
     qint64 elapsedMilliseconds() const;
     static double plotJitter();
@@ -53,11 +72,16 @@ private:
 
     RunningFreePath paths;
     double forecast = 0.0;
-    QGraphicsView* plotView = nullptr;
+    GraphView* plotView = nullptr;
     QGraphicsScene* plotScene = nullptr;
     QGridLayout* plotLayout = nullptr;
     CurveItem* curveItem = nullptr;
     QPainterPath* curvePath = nullptr;
+    QGraphicsLineItem* denseLine = nullptr;
+    CurveItem* measuredItem = nullptr;
+    QPainterPath* measuredPath = nullptr;
+    BandItem* bandItem = nullptr;
+    QWidget* overlay = nullptr;
     QElapsedTimer plotClock;
     qint64 skippedMilliseconds = 0;
 };

@@ -84,6 +84,10 @@ void SubStepTest::policyKeepsTheReach_data()
         << RunPoint{{3000, 1, 2, 500, 99, 10, 500}, {1000, 800}} << false;
     QTest::newRow("large discs, packing 0.27")
         << RunPoint{{1273, 1, 10, 350, 1, 10, 350}, {1000, 800}} << true;
+    QTest::newRow("light among heavy, packing 0.39")
+        << RunPoint{{3000, 1, 10, 500, 99, 10, 500}, {1000, 800}} << true;
+    QTest::newRow("heavy among light, packing 0.39")
+        << RunPoint{{3000, 99, 10, 500, 1, 10, 500}, {1000, 800}} << true;
     QTest::newRow("cold and heavy: one sub-step")
         << RunPoint{{1, 99, 10, 100, 99, 10, 100}, {3000, 3000}} << false;
 }
@@ -99,10 +103,14 @@ void SubStepTest::policyKeepsTheReach()
     // The share of each length that one frame's motion covers.
     const double contactShare = settledSpeed(p, std::min(p.massFirst, p.massSecond)) * frameTime /
                                 (contactReach * smallestContact(p));
-    const double pathShare =
-        std::max(settledSpeed(p, p.massFirst) * frameTime * factor / forecasts.first,
-                 settledSpeed(p, p.massSecond) * frameTime * factor / forecasts.second) /
-        freePathReach;
+    // A species lighter than the other keeps to the finer share.
+    const auto reach = [&p](int mass) {
+        return mass < std::max(p.massFirst, p.massSecond) ? lighterSpeciesPathReach : freePathReach;
+    };
+    const double pathShare = std::max(settledSpeed(p, p.massFirst) * frameTime * factor /
+                                          forecasts.first / reach(p.massFirst),
+                                      settledSpeed(p, p.massSecond) * frameTime * factor /
+                                          forecasts.second / reach(p.massSecond));
 
     const int k = subStepsPerFrame(point, frameTime);
     QVERIFY(k >= 1);

@@ -1,5 +1,9 @@
 #include "plot/plot.h"
 
+#include "gas/constants.h"
+#include "plot/banditem.h"
+#include "plot/curveitem.h"
+
 #include <QElapsedTimer>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -79,6 +83,8 @@ private slots:
     void newestPointAtEightTenths();
     void secondResetStartsOver();
     void drawsCurveOverForecastLine();
+    void measurementInItsBand_data();
+    void measurementInItsBand();
 };
 
 void BehaviourTest::construction()
@@ -265,6 +271,8 @@ void BehaviourTest::secondResetStartsOver()
 {
     PlotFixture fixture;
     fixture.plot->reset(100.0);
+    // The forecast's line and the curve, and the measurement's items beside them.
+    const int itemsOfAGraph = fixture.scene()->items().size();
     fixture.plot->registerCollision(300.0, true);
     fixture.plot->setCurrentPath(200.0, true);
     QVERIFY(!fixture.curve()->path().isEmpty());
@@ -272,7 +280,7 @@ void BehaviourTest::secondResetStartsOver()
 
     fixture.plot->reset(50.0);
     QCOMPARE(jitterCounter, counter);
-    QCOMPARE(fixture.scene()->items().size(), 2);
+    QCOMPARE(fixture.scene()->items().size(), itemsOfAGraph);
     QVERIFY(fixture.curve()->path().isEmpty());
     QGraphicsLineItem* line = fixture.items<QGraphicsLineItem>().first();
     QCOMPARE(line->mapToScene(line->line().p1()).y(), graphHeight / 2 - 0.45 * graphHeight);
@@ -314,6 +322,55 @@ void BehaviourTest::drawsCurveOverForecastLine()
     }
     QVERIFY2(blueInMiddleRow >= image.width() - 4, qPrintable(QString::number(blueInMiddleRow)));
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+}
+
+void BehaviourTest::measurementInItsBand_data()
+{
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("standardError");
+    QTest::addColumn<bool>("curvePoint");
+    QTest::newRow("a mean and its error") << 71.19 << 0.07 << true;
+    QTest::newRow("a mean from one disc, without an error") << 60.0 << std::nan("") << true;
+    QTest::newRow("no path yet") << std::nan("") << std::nan("") << false;
+}
+
+// The measurement over every disc: a curve at its mean, at the model's time, in a band of two
+// standard errors on each side; the dense gas's line at F/g.
+void BehaviourTest::measurementInItsBand()
+{
+    QFETCH(double, mean);
+    QFETCH(double, standardError);
+    QFETCH(bool, curvePoint);
+    PlotFixture fixture;
+    fixture.plot->reset(73.0);
+    fixture.plot->setDenseForecast(71.0);
+    const double modelSeconds = 2e-9; // half a second of the clock
+    fixture.plot->addMeasurement(modelSeconds, mean, standardError);
+
+    const BandItem* band = fixture.plot->measurementBand();
+    QCOMPARE(band->size(), 1);
+    QCOMPARE(band->at(0).x, modelSeconds / timeScale);
+    const double low = band->at(0).low;
+    const double high = band->at(0).high;
+    if (std::isnan(standardError)) {
+        QVERIFY(std::isnan(low) && std::isnan(high));
+    } else {
+        QCOMPARE(low, mean - 2 * standardError);
+        QCOMPARE(high, mean + 2 * standardError);
+    }
+    const QPainterPath curve = fixture.plot->measurementCurve()->path();
+    QCOMPARE(curve.elementCount() > 0, curvePoint);
+    if (curvePoint)
+        QCOMPARE(curve.currentPosition(), QPointF(0.5, mean));
+    // The curve and its band lie on the graph as the forecast's line does.
+    QCOMPARE(fixture.plot->measurementCurve()->transform(), fixture.curve()->transform());
+    QCOMPARE(band->transform(), fixture.curve()->transform());
+    bool denseLine = false;
+    for (const QGraphicsItem* item : fixture.scene()->items()) {
+        const auto* line = dynamic_cast<const QGraphicsLineItem*>(item);
+        denseLine = denseLine || (line && line->isVisible() && line->line().y1() == 71.0);
+    }
+    QVERIFY(denseLine);
 }
 
 QTEST_MAIN(BehaviourTest)

@@ -24,11 +24,12 @@ bool curvePixel(const QColor& colour)
            std::abs(colour.green() - colour.blue()) < 30;
 }
 
-// Inside the view's frame of one pixel.
+// Inside the view's frame of one pixel, above the time axis's numbers along the bottom.
 int rightmostCurveColumn(const QImage& image)
 {
+    const int aboveTimeAxis = image.height() * 3 / 4;
     for (int x = image.width() - 2; x >= 1; --x) {
-        for (int y = 1; y < image.height() - 1; ++y) {
+        for (int y = 1; y < aboveTimeAxis; ++y) {
             if (curvePixel(image.pixelColor(x, y)))
                 return x;
         }

@@ -24,12 +24,16 @@ class FreePathTally
 public:
     explicit FreePathTally(int discs);
 
+    // A path of the disc is complete; its unfinished path is gone with it.
     void addCompleted(int disc, double path);
-    void addUnfinished(int disc, double path);
+    // The length so far of the disc's open path, replacing the one set before: a live tally
+    // sets it anew whenever it is looked at.
+    void setUnfinished(int disc, double path);
     PathStatistics statistics() const;
 
 private:
     std::vector<double> sums;
+    std::vector<double> unfinished;
     std::vector<long long> counts;
     std::vector<bool> contributing;
 };

@@ -1,4 +1,4 @@
-#include "lab/freepathtally.h"
+#include "gas/freepathtally.h"
 
 #include <QtTest>
 
@@ -69,7 +69,7 @@ void FreePathTallyTest::statistics()
         for (double path : completed[disc])
             tally.addCompleted(disc, path);
         if (!std::isnan(unfinished[disc]))
-            tally.addUnfinished(disc, unfinished[disc]);
+            tally.setUnfinished(disc, unfinished[disc]);
     }
     const PathStatistics s = tally.statistics();
     QCOMPARE(s.samples, samples);

@@ -1,21 +1,23 @@
-#include "lab/freepathtally.h"
+#include "gas/freepathtally.h"
 
 #include <cmath>
 #include <limits>
 
 FreePathTally::FreePathTally(int discs)
-    : sums(discs, 0.0), counts(discs, 0), contributing(discs, false)
+    : sums(discs, 0.0), unfinished(discs, 0.0), counts(discs, 0), contributing(discs, false)
 {}
 
 void FreePathTally::addCompleted(int disc, double path)
 {
-    addUnfinished(disc, path);
+    sums[disc] += path;
+    unfinished[disc] = 0;
     ++counts[disc];
+    contributing[disc] = true;
 }
 
-void FreePathTally::addUnfinished(int disc, double path)
+void FreePathTally::setUnfinished(int disc, double path)
 {
-    sums[disc] += path;
+    unfinished[disc] = path;
     contributing[disc] = true;
 }
 
@@ -26,7 +28,7 @@ PathStatistics FreePathTally::statistics() const
     double total = 0;
     long long discs = 0;
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        total += sums[i];
+        total += sums[i] + unfinished[i];
         result.samples += counts[i];
         discs += contributing[i] ? 1 : 0;
     }
@@ -38,7 +40,7 @@ PathStatistics FreePathTally::statistics() const
         return result;
     double squares = 0;
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        const double residual = sums[i] - result.mean * double(counts[i]);
+        const double residual = sums[i] + unfinished[i] - result.mean * double(counts[i]);
         squares += residual * residual;
     }
     const double k = double(discs);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "plot/graphcolours.h"
+
+#include <QString>
+
+class Plot;
+class QCheckBox;
+class QFont;
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+// The dense-gas forecast and the measurement over every disc in a results box: a legend over
+// the top of its graph, in the colours of the graph's line and curve, so that the box keeps its
+// height.
+struct MeasurementLabels
+{
+    QWidget* legend;
+    QLabel* denseForecast; // "Плотный газ:" and F / g
+    QLabel* paths;         // paths completed over every disc of the species
+    QLabel* measured;      // "Все диски:", the mean ± its standard error
+};
+
+// Puts the legend over the plot; names end in the suffix (first, second).
+MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFont& font);
+void retranslateMeasurementLegend(const MeasurementLabels& labels);
+// The texts: the dense gas's forecast, and the measurement (its mean, or its mean ± its
+// error) with its count of paths, the numbers written as the caller's labels write them.
+void showDenseForecast(const MeasurementLabels& labels, const QString& nanometres);
+void showMeasurement(const MeasurementLabels& labels, const QString& value, long long paths);
+
+// The lecturer's choices, side by side in one row over the top right corner of the box's view,
+// where they take no room from the form: what the value labels show, and how the gas is moved;
+// a note over the view's top left says why exact mode is refused or has stopped.
+struct ModeControls
+{
+    QWidget* row;
+    QCheckBox* measuredValue;
+    QCheckBox* exactMode;
+    QLabel* modeStatus;
+};
+
+// Adds the row and the note, hidden, to the view.
+ModeControls addModeControls(QWidget* view, const QFont& font);
+// Keeps the row in the view's top right corner; after the view's size or the fonts change.
+void placeModeControls(const ModeControls& controls);
+// Shows the note over the top of the view, or hides it for an empty text.
+void showModeStatus(const ModeControls& controls, const QString& text);
+void retranslateModeControls(const ModeControls& controls);
+
+// Width of the widest text of the given number of whole digits and two decimals in the
+// label's font, with a pixel on either side for the rounding of the text's position.
+int widestNumberWidth(const QLabel* label, int integerDigits, const QString& around = "%1");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+// The colours the graph draws its lines and curves in, which the numbers of a results box
+// share so that the box explains the graph.
+namespace graphColours {
+const QColor forecast(0, 0, 200);
+const QColor denseForecast(0, 130, 0);
+const QColor measured(200, 90, 0);
+const QColor measuredBand(255, 215, 170);
+const QColor blended(Qt::black);
+} // namespace graphColours
