@@ -5,13 +5,32 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <malloc.h>
 #include <vector>
 
 namespace {
 
+// The bytes the process has allocated and not freed, from the allocator's own count (resident
+// memory would hide what it reuses from earlier benchmarks).
+double allocatedBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
 // Simulated time per timed round, about a free flight at the defaults: long enough that bringing
 // every disc up to date at its end is a small part of a round.
 constexpr double roundSeconds = 1e-9;
+
+// Collisions per second of one core, and the cost of one collision.
+void countCollisions(benchmark::State& state, double collisions)
+{
+    state.counters["collisions_per_s"] =
+        benchmark::Counter(collisions, benchmark::Counter::kIsRate);
+    // Inverted, the rate is the time of one collision, shown in seconds.
+    state.counters["time_per_collision"] =
+        benchmark::Counter(collisions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 // The engine on the set-up's state of one gas: collisions per second of one core, and the cost
 // of one collision.
@@ -29,12 +48,7 @@ void collideFor(benchmark::State& state, const RunParameters& parameters, const 
         time += roundSeconds;
         gas.advanceTo(time);
     }
-    const double collisions = double(gas.collisions() - before);
-    state.counters["collisions_per_s"] =
-        benchmark::Counter(collisions, benchmark::Counter::kIsRate);
-    // Inverted, the rate is the time of one collision, shown in seconds.
-    state.counters["time_per_collision"] =
-        benchmark::Counter(collisions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countCollisions(state, double(gas.collisions() - before));
 }
 
 } // namespace
@@ -53,19 +67,40 @@ static void eventsDenseGas(benchmark::State& state)
 }
 BENCHMARK(eventsDenseGas)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// N discs at the default gas's density: the box grows with N at its proportions.
-static void eventsAtDefaultDensity(benchmark::State& state)
+// N discs at the packing of the defaults (gas 0: radii 3 and 2, half and half, 0.018) or of the
+// dense gas (1: radius 10, 0.39), the box grown with N at its proportions: how the cost of a
+// collision grows with N. Counter bytes_per_disc is the memory the engine holds over N.
+static void eventsAtPacking(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    const double scale = std::sqrt(count / 700.0);
-    collideFor(state, {1273, 2, 3, count / 2, 2, 2, count - count / 2},
-               {int(std::lround(1000 * scale)), int(std::lround(800 * scale))});
+    const bool dense = state.range(0) == 1;
+    const int count = static_cast<int>(state.range(1));
+    const double scale = std::sqrt(count / (dense ? 1000.0 : 700.0));
+    const Box box{int(std::lround(1000 * scale)), int(std::lround(800 * scale))};
+    const RunParameters parameters{
+        1273, 2, dense ? 10 : 3, count / 2, 2, dense ? 10 : 2, count - count / 2};
+    std::vector<Disc> discs(count);
+    setUpDiscs(DiscSpan(discs.data(), count), parameters, box, 1273);
+    const double allocatedBefore = allocatedBytes();
+    EventDrivenGas gas(discs, box);
+    state.counters["bytes_per_disc"] = (allocatedBytes() - allocatedBefore) / count;
+
+    // Past the start's burst of overlapping pairs, two collisions a disc; each timed round
+    // then holds about as many collisions whatever N.
+    const double round = roundSeconds * 1000 / count;
+    double time = 0;
+    while (gas.collisions() < count) {
+        time += 10 * round;
+        gas.advanceTo(time);
+    }
+    const long long before = gas.collisions();
+    for (auto _ : state) {
+        time += round;
+        gas.advanceTo(time);
+    }
+    countCollisions(state, double(gas.collisions() - before));
 }
-BENCHMARK(eventsAtDefaultDensity)
-    ->Arg(200)
-    ->Arg(700)
-    ->Arg(2000)
-    ->Arg(7000)
-    ->Arg(20000)
+BENCHMARK(eventsAtPacking)
+    ->ArgNames({"gas", "discs"})
+    ->ArgsProduct({{0, 1}, {1000, 10000, 100000, 1000000}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);

@@ -23,6 +23,10 @@ constexpr double cellCostFactor = 0.5;
 // centre, so that discs in contact always lie in neighbouring cells.
 constexpr double cellMargin = 1e-9;
 
+// The discs are stored anew in the order of their cells after this many events a disc, so that
+// the discs near one another stay near one another in memory as they wander.
+constexpr long long reorderingEvents = 16;
+
 // A coordinate held inside [0, limit]; a side too short for the disc leaves it at 0.
 double inside(double coordinate, double limit)
 {
@@ -92,19 +96,16 @@ EventDrivenGas::EventDrivenGas(const std::vector<Disc>& discs, const Box& box)
         reflectAtWalls(d, box);
         d.x = inside(d.x, box.width - d.width);
         d.y = inside(d.y, box.height - d.height);
-        bodies[i] = Body{d.x + d.radius, d.y + d.radius, d.vx, d.vy, 0, d.radius};
+        bodies[i] = Body{d.x + d.radius, d.y + d.radius, d.vx, d.vy, 0, d.radius, 0};
     }
-    changes.assign(count, 0);
-    lastPartner.assign(count, -1);
-    lastPartnerChanges.assign(count, 0);
-    contacts.assign(count, Contact{never, -1, 0, Kind::none});
-    crossings.assign(count, Crossing{never, 0, 0});
+    pending.assign(count, Pending{{never, Kind::none, -1, 0}, {never, 0, 0}, -1, 0, {0, 0}});
+    callerIndex.resize(count);
+    for (int i = 0; i < count; ++i)
+        callerIndex[i] = i;
+    storedIndex = callerIndex;
     setUpGrid();
-
-    leafOffset = 1;
-    while (leafOffset < std::max(count, 1))
-        leafOffset *= 2;
-    queue.assign(2 * leafOffset, QueueNode{never, -1});
+    queue = EventQueue(count);
+    storeInCellOrder();
     for (int i = 0; i < count; ++i)
         predict(i);
 }
@@ -131,11 +132,11 @@ void EventDrivenGas::setUpGrid()
     cellHeight = double(box.height) / rows;
 
     lists.reset(columns * rows, count);
-    places.assign(count, Place{0, 0});
     for (int i = 0; i < count; ++i) {
-        places[i] = Place{clampedIndex(bodies[i].x, cellWidth, columns),
-                          clampedIndex(bodies[i].y, cellHeight, rows)};
-        lists.insert(i, places[i].row * columns + places[i].column);
+        Place& place = pending[i].place;
+        place = Place{clampedIndex(bodies[i].x, cellWidth, columns),
+                      clampedIndex(bodies[i].y, cellHeight, rows)};
+        lists.insert(i, place.row * columns + place.column);
     }
 }
 
@@ -145,13 +146,15 @@ EventDrivenGas::Advance EventDrivenGas::advanceTo(double time, EventObserver* ob
     // Pairs that overlap at the set-up all part at its first instant, each a few times at most;
     // a run of events at one instant far longer than that is a cascade without end.
     const long long stallEvents = 100LL * size() + 1000;
-    for (long long done = 0; queue[1].time <= time; ++done) {
+    for (long long done = 0; queue.earliestTime() <= time; ++done) {
         if (eventsAtNow > stallEvents)
             return Advance::stalled;
         if (done == maxEvents)
             return Advance::budgetSpent;
-        eventsAtNow = queue[1].time > now ? 0 : eventsAtNow + 1;
+        eventsAtNow = queue.earliestTime() > now ? 0 : eventsAtNow + 1;
         handleNextEvent(observer);
+        if (++eventsSinceOrdered > reorderingEvents * size())
+            storeInCellOrder();
     }
     // The discs are not moved: how often the gas is looked at leaves its round-off unchanged.
     now = std::max(now, time);
@@ -161,7 +164,7 @@ EventDrivenGas::Advance EventDrivenGas::advanceTo(double time, EventObserver* ob
 Disc EventDrivenGas::disc(int i) const
 {
     Disc d = originals[i];
-    const Body& b = bodies[i];
+    const Body& b = bodies[storedIndex[i]];
     const double elapsed = now - b.time;
     d.x = inside(b.x + b.vx * elapsed - b.radius, box.width - d.width);
     d.y = inside(b.y + b.vy * elapsed - b.radius, box.height - d.height);
@@ -172,14 +175,15 @@ Disc EventDrivenGas::disc(int i) const
 
 void EventDrivenGas::handleNextEvent(EventObserver* observer)
 {
-    const int i = queue[1].disc;
-    now = queue[1].time;
-    const Contact& contact = contacts[i];
-    if (crossings[i].time <= contact.time)
+    const int i = queue.earliest();
+    now = queue.earliestTime();
+    const Pending& next = pending[i];
+    const Contact& contact = next.contact;
+    if (next.crossing.time <= contact.time)
         cross(i);
     else if (contact.kind != Kind::pair)
         bounce(i, contact.kind, observer);
-    else if (changes[contact.partner] == contact.partnerChanges)
+    else if (bodies[contact.partner].changes == contact.partnerChanges)
         collide(i, contact.partner, observer);
     else
         predict(i);
@@ -189,23 +193,23 @@ void EventDrivenGas::collide(int p, int q, EventObserver* observer)
 {
     bringUpToDate(p);
     bringUpToDate(q);
-    Disc first = disc(p);
-    Disc second = disc(q);
+    Disc first = disc(callerIndex[p]);
+    Disc second = disc(callerIndex[q]);
     ::collide(first, second);
     bodies[p].vx = first.vx;
     bodies[p].vy = first.vy;
     bodies[q].vx = second.vx;
     bodies[q].vy = second.vy;
-    ++changes[p];
-    ++changes[q];
+    ++bodies[p].changes;
+    ++bodies[q].changes;
     // Receding now in straight lines, the pair cannot meet again before one of them changes.
-    lastPartner[p] = q;
-    lastPartnerChanges[p] = changes[q];
-    lastPartner[q] = p;
-    lastPartnerChanges[q] = changes[p];
+    pending[p].lastPartner = q;
+    pending[p].lastPartnerChanges = bodies[q].changes;
+    pending[q].lastPartner = p;
+    pending[q].lastPartnerChanges = bodies[p].changes;
     ++collisionCount;
     if (observer)
-        observer->collided(p, q, now);
+        observer->collided(callerIndex[p], callerIndex[q], now);
     predict(p);
     predict(q);
 }
@@ -222,20 +226,20 @@ void EventDrivenGas::bounce(int i, Kind wall, EventObserver* observer)
         b.y = b.vy > 0 ? box.height - b.radius : b.radius;
         b.vy = -b.vy;
     }
-    ++changes[i];
-    lastPartner[i] = -1;
+    ++b.changes;
+    pending[i].lastPartner = -1;
     ++bounceCount;
     if (observer)
-        observer->bounced(i, now);
+        observer->bounced(callerIndex[i], now);
     predict(i);
 }
 
 void EventDrivenGas::cross(int i)
 {
     bringUpToDate(i);
-    const Crossing crossing = crossings[i];
-    const int column = places[i].column + crossing.columnStep;
-    const int row = places[i].row + crossing.rowStep;
+    const Crossing crossing = pending[i].crossing;
+    const int column = pending[i].place.column + crossing.columnStep;
+    const int row = pending[i].place.row + crossing.rowStep;
     file(i, column, row);
     // Only the line of cells that has just come within reach is new to the disc.
     if (crossing.columnStep != 0) {
@@ -245,7 +249,7 @@ void EventDrivenGas::cross(int i)
         const int reached = row + crossing.rowStep;
         predictAgainstCells(i, column - 1, column + 1, reached, reached);
     }
-    crossings[i] = nextCrossing(i);
+    pending[i].crossing = nextCrossing(i);
     schedule(i);
 }
 
@@ -261,21 +265,21 @@ void EventDrivenGas::bringUpToDate(int i)
 void EventDrivenGas::predict(int i)
 {
     bringUpToDate(i);
-    contacts[i] = wallContact(i);
-    const Place place = places[i];
+    pending[i].contact = wallContact(i);
+    const Place place = pending[i].place;
     predictAgainstCells(i, place.column - 1, place.column + 1, place.row - 1, place.row + 1);
-    crossings[i] = nextCrossing(i);
+    pending[i].crossing = nextCrossing(i);
     schedule(i);
 }
 
 void EventDrivenGas::predictAgainstCells(int i, int firstColumn, int lastColumn, int firstRow,
                                          int lastRow)
 {
-    Contact best = contacts[i];
+    Contact best = pending[i].contact;
     const Body p = bodies[i];
-    const int excluded = lastPartner[i] >= 0 && changes[lastPartner[i]] == lastPartnerChanges[i]
-                             ? lastPartner[i]
-                             : -1;
+    const int last = pending[i].lastPartner;
+    const int excluded =
+        last >= 0 && bodies[last].changes == pending[i].lastPartnerChanges ? last : -1;
     for (int r = std::max(firstRow, 0); r <= std::min(lastRow, rows - 1); ++r) {
         for (int c = std::max(firstColumn, 0); c <= std::min(lastColumn, columns - 1); ++c) {
             for (int k = lists.first(r * columns + c); k >= 0; k = lists.after(k)) {
@@ -283,11 +287,11 @@ void EventDrivenGas::predictAgainstCells(int i, int firstColumn, int lastColumn,
                     continue;
                 const double time = now + contactDelay(p, bodies[k], now);
                 if (time < best.time)
-                    best = Contact{time, k, changes[k], Kind::pair};
+                    best = Contact{time, Kind::pair, k, bodies[k].changes};
             }
         }
     }
-    contacts[i] = best;
+    pending[i].contact = best;
 }
 
 // The delay from now until p, which is up to date, touches q: 0 if they overlap or touch and
@@ -320,14 +324,14 @@ EventDrivenGas::Contact EventDrivenGas::wallContact(int i) const
     const double x = now + delayToWall(b.x - b.radius, b.vx, box.width - 2 * b.radius);
     const double y = now + delayToWall(b.y - b.radius, b.vy, box.height - 2 * b.radius);
     if (x <= y)
-        return Contact{x, -1, 0, x < never ? Kind::wallX : Kind::none};
-    return Contact{y, -1, 0, Kind::wallY};
+        return Contact{x, x < never ? Kind::wallX : Kind::none, -1, 0};
+    return Contact{y, Kind::wallY, -1, 0};
 }
 
 EventDrivenGas::Crossing EventDrivenGas::nextCrossing(int i) const
 {
     const Body& b = bodies[i];
-    const Place place = places[i];
+    const Place place = pending[i].place;
     int columnStep = 0;
     int rowStep = 0;
     const double x = delayToBoundary(b.x, b.vx, place.column * cellWidth, cellWidth, place.column,
@@ -341,25 +345,53 @@ EventDrivenGas::Crossing EventDrivenGas::nextCrossing(int i) const
 
 void EventDrivenGas::schedule(int i)
 {
-    // The path's own entry is carried up in registers and set against each sibling, with no
-    // branch to mispredict (which side the path takes is a toss of a coin); on a tie the left
-    // child wins.
-    unsigned node = unsigned(leafOffset + i);
-    QueueNode current{std::min(contacts[i].time, crossings[i].time), i};
-    queue[node] = current;
-    for (; node > 1; node /= 2) {
-        const QueueNode sibling = queue[node ^ 1];
-        const unsigned siblingEarlier =
-            unsigned(sibling.time < current.time) | (node & unsigned(sibling.time == current.time));
-        const int taken = -int(siblingEarlier);
-        current.disc = (sibling.disc & taken) | (current.disc & ~taken);
-        current.time = std::min(current.time, sibling.time);
-        queue[node / 2] = current;
-    }
+    queue.set(i, std::min(pending[i].contact.time, pending[i].crossing.time));
 }
 
 void EventDrivenGas::file(int i, int column, int row)
 {
-    places[i] = Place{column, row};
+    pending[i].place = Place{column, row};
     lists.move(i, row * columns + column);
+}
+
+void EventDrivenGas::storeInCellOrder()
+{
+    const int count = size();
+    // A counting sort by cell, in row order; within a cell the discs keep their order.
+    std::vector<int> cellStart(std::size_t(columns) * rows + 1, 0);
+    for (const Pending& p : pending)
+        ++cellStart[std::size_t(p.place.row) * columns + p.place.column + 1];
+    for (std::size_t c = 1; c < cellStart.size(); ++c)
+        cellStart[c] += cellStart[c - 1];
+    std::vector<int> moved(count);
+    for (int i = 0; i < count; ++i)
+        moved[i] =
+            cellStart[std::size_t(pending[i].place.row) * columns + pending[i].place.column]++;
+
+    std::vector<Body> movedBodies(count);
+    std::vector<Pending> movedPending(count);
+    std::vector<int> movedCallerIndex(count);
+    for (int i = 0; i < count; ++i) {
+        const int k = moved[i];
+        movedBodies[k] = bodies[i];
+        Pending p = pending[i];
+        if (p.contact.kind == Kind::pair)
+            p.contact.partner = moved[p.contact.partner];
+        if (p.lastPartner >= 0)
+            p.lastPartner = moved[p.lastPartner];
+        movedPending[k] = p;
+        movedCallerIndex[k] = callerIndex[i];
+        storedIndex[callerIndex[i]] = k;
+    }
+    bodies.swap(movedBodies);
+    pending.swap(movedPending);
+    callerIndex.swap(movedCallerIndex);
+
+    // Filed from the last, each cell's list runs in the new order.
+    lists.reset(columns * rows, count);
+    for (int i = count - 1; i >= 0; --i)
+        lists.insert(i, pending[i].place.row * columns + pending[i].place.column);
+    for (int i = 0; i < count; ++i)
+        schedule(i);
+    eventsSinceOrdered = 0;
 }

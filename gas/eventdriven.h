@@ -3,6 +3,7 @@
 #include "gas/box.h"
 #include "gas/celllists.h"
 #include "gas/disc.h"
+#include "gas/eventqueue.h"
 
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
 // of time: the collisions happen in exact contact instead of at the end of a step.
 //
 // Every disc holds its own earliest predicted event (a contact with a neighbour or a wall, or
-// its centre crossing into the next cell of a grid), and a complete binary tree over the discs
-// gives the earliest of all. A disc's position is kept at the time of its own last event and is
+// its centre crossing into the next cell of a grid), and the event queue gives the earliest of
+// all. A disc's position is kept at the time of its own last event and is
 // brought forward only when it is needed. A disc's count of velocity changes tells when a
 // prediction made against it has gone stale.
 //
@@ -62,7 +63,8 @@ public:
     long long bounces() const { return bounceCount; }
 
 private:
-    // A disc's motion since its own last event, by its centre.
+    // A disc's motion since its own last event, by its centre, and its count of velocity
+    // changes, which tells when a prediction made against it has gone stale.
     struct Body
     {
         double x;
@@ -71,6 +73,7 @@ private:
         double vy;
         double time;
         double radius;
+        unsigned changes;
     };
     enum class Kind : unsigned char
     {
@@ -79,13 +82,13 @@ private:
         wallX,
         wallY
     };
-    // A disc's earliest predicted contact.
+    // A disc's earliest predicted contact, with a partner or a wall.
     struct Contact
     {
         double time;
+        Kind kind;
         int partner;
         unsigned partnerChanges; // the partner's count of velocity changes when it was predicted
-        Kind kind;
     };
     // The disc's centre leaving its cell across one side.
     struct Crossing
@@ -99,13 +102,20 @@ private:
         int column;
         int row;
     };
-    struct QueueNode
+    // What is pending for a disc: its earliest contact found so far and its next crossing, the
+    // earlier of them in the queue; and the partner it has just left, which it cannot meet
+    // again before one of them changes.
+    struct Pending
     {
-        double time;
-        int disc;
+        Contact contact;
+        Crossing crossing;
+        int lastPartner; // -1 after a wall
+        unsigned lastPartnerChanges;
+        Place place; // its cell
     };
 
     void setUpGrid();
+    void storeInCellOrder();
     void handleNextEvent(EventObserver* observer);
     void collide(int p, int q, EventObserver* observer);
     void bounce(int i, Kind wall, EventObserver* observer);
@@ -125,11 +135,12 @@ private:
     Box box;
     std::vector<Disc> originals; // the fields that do not change: radius, mass, sizes
     std::vector<Body> bodies;
-    std::vector<unsigned> changes; // velocity changes of each disc
-    std::vector<int> lastPartner;  // the partner of its last collision, -1 after a wall
-    std::vector<unsigned> lastPartnerChanges;
-    std::vector<Contact> contacts;
-    std::vector<Crossing> crossings;
+    std::vector<Pending> pending;
+    // The discs are stored in the order of their cells, renumbered as they move; the observer
+    // and disc() speak of them in the caller's order.
+    std::vector<int> callerIndex; // each stored disc's index in the caller's order
+    std::vector<int> storedIndex; // where each of the caller's discs is stored
+    long long eventsSinceOrdered = 0;
     double now = 0;
     long long eventsAtNow = 0; // events in a row resolved at the time now
     long long collisionCount = 0;
@@ -141,10 +152,6 @@ private:
     double cellWidth = 1;
     double cellHeight = 1;
     CellLists lists;
-    std::vector<Place> places; // each disc's cell
 
-    // Leaf i of the tree, at leafOffset + i, holds disc i's next event; each node above holds
-    // the earlier of its two children.
-    int leafOffset = 1;
-    std::vector<QueueNode> queue;
+    EventQueue queue;
 };

@@ -154,6 +154,47 @@ std::vector<Disc> latticeGas(const Box& box, double radius, double packing, unsi
     return discs;
 }
 
+// After each event, the discs the observer names are checked to be where the event puts them:
+// a colliding pair in contact, a bouncing disc against a wall.
+class ContactChecker : public EventObserver
+{
+public:
+    ContactChecker(const EventDrivenGas& gas, const Box& box) : gas(gas), box(box) {}
+
+    void collided(int p, int q, double time) override
+    {
+        const Disc a = gas.disc(p);
+        const Disc b = gas.disc(q);
+        const double gap =
+            std::hypot(b.x + b.radius - a.x - a.radius, b.y + b.radius - a.y - a.radius) -
+            a.radius - b.radius;
+        ++events;
+        if (firstProblem.isEmpty() && std::abs(gap) > 1e-9 * (a.radius + b.radius))
+            firstProblem = QStringLiteral("discs %1 and %2 collide %3 apart at %4")
+                               .arg(p)
+                               .arg(q)
+                               .arg(gap)
+                               .arg(time);
+    }
+    void bounced(int p, double time) override
+    {
+        const Disc a = gas.disc(p);
+        const double wall =
+            std::min({a.x, a.y, box.width - a.x - a.width, box.height - a.y - a.height});
+        ++events;
+        if (firstProblem.isEmpty() && std::abs(wall) > 1e-9 * a.radius)
+            firstProblem =
+                QStringLiteral("disc %1 bounces %2 off a wall at %3").arg(p).arg(wall).arg(time);
+    }
+
+    QString firstProblem;
+    long long events = 0;
+
+private:
+    const EventDrivenGas& gas;
+    const Box& box;
+};
+
 } // namespace
 
 class EventDrivenTest : public QObject
@@ -173,6 +214,7 @@ private slots:
     void setUpOverlapsClear();
     void advancingInBudgetsEqualsOneAdvance();
     void discsPressedBetweenWallsStall();
+    void observerNamesTheCallersDiscs();
 };
 
 // Box 100 x 100; discs of radius 5, so centres stay in [5, 95] on both axes.
@@ -441,6 +483,22 @@ void EventDrivenTest::discsPressedBetweenWallsStall()
     // The same pair with room to part goes on.
     EventDrivenGas roomy({discAt(50, 5, 5, 0, 1), discAt(50, 7, 5, 0, -1)}, Box{100, 40});
     QCOMPARE(roomy.advanceTo(1), EventDrivenGas::Advance::reached);
+}
+
+// The discs are given in the reverse of the order of their places, with radii that differ from
+// one disc to the next, and followed for many events a disc, however the engine stores them.
+void EventDrivenTest::observerNamesTheCallersDiscs()
+{
+    const Box box{200, 160};
+    std::vector<Disc> discs = latticeGas(box, 2, 0.2, 5);
+    std::reverse(discs.begin(), discs.end());
+    for (std::size_t i = 0; i < discs.size(); i += 2)
+        placeDisc(discs[i], discs[i].x + 2, discs[i].y + 2, 1, discs[i].vx, discs[i].vy, 1);
+    EventDrivenGas gas(discs, box);
+    ContactChecker checker(gas, box);
+    gas.advanceTo(4000, &checker);
+    QVERIFY2(checker.events > 100 * gas.size(), qPrintable(QString::number(checker.events)));
+    QVERIFY2(checker.firstProblem.isEmpty(), qPrintable(checker.firstProblem));
 }
 
 QTEST_APPLESS_MAIN(EventDrivenTest)
