@@ -156,13 +156,13 @@ std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
 QString checkOutputs(const LabOptions& options, const Outputs& outputs, QTextStream& err)
 {
     if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
-        return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
-                              "replace the table")
+        return LabText::tr("--csv, --plot: %1 and %2 are the same file; the picture would "
+                           "replace the table")
             .arg(shownName(options.csvPath), shownName(options.plotPath));
     // Standard output is a text stream and carries the table.
     if (outputs.plot && outputs.plot->isStandardOutput())
-        return QStringLiteral("--plot: %1 is standard output, which carries the table; a picture "
-                              "needs a file of its own")
+        return LabText::tr("--plot: %1 is standard output, which carries the table; a picture "
+                           "needs a file of its own")
             .arg(shownName(options.plotPath));
     const struct
     {
@@ -320,7 +320,7 @@ QString writeOutputs(const LabOptions& options, const LabEnvironment& environmen
             environment.prepareDrawing();
         const QByteArray picture = plotContent(options, results);
         if (picture.isEmpty())
-            return QStringLiteral("cannot write %1: the picture could not be encoded")
+            return LabText::tr("cannot write %1: the picture could not be encoded")
                 .arg(shownName(options.plotPath));
         contents.append({outputs.plot.get(), picture});
     }
@@ -421,7 +421,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             readerGone || (environment.signalNumber && *environment.signalNumber == SIGPIPE);
         if (environment.interrupted)
             environment.interrupted->store(true);
-        fail(err, QStringLiteral("cannot write standard output: %1").arg(outputError), 0);
+        fail(err, LabText::tr("cannot write standard output: %1").arg(outputError), 0);
         return false;
     };
     const auto outputFailedStatus = [&] {

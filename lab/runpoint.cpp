@@ -19,12 +19,11 @@ QString diameterProblem(const char* option, int side, int radius, const char* sp
 {
     if (side >= 2 * radius)
         return {};
-    return QStringLiteral(
-               "--%1: the box side %2 nm is smaller than the diameter %3 nm of a %4 disc")
+    return LabText::tr("--%1: the box side %2 nm is smaller than the diameter %3 nm of a %4 disc")
         .arg(QLatin1String(option))
         .arg(side)
         .arg(2 * radius)
-        .arg(QLatin1String(species));
+        .arg(LabText::tr(species));
 }
 
 struct Species
@@ -40,10 +39,10 @@ QString roomProblem(const RunPoint& point, const Species& s)
 {
     if (std::min(point.box.width, point.box.height) > 2 * s.radius)
         return {};
-    return QStringLiteral("--width, --height: the box's shorter side, %1 nm, is the diameter of "
-                          "a %2 disc and leaves it no room to move; use a larger box")
+    return LabText::tr("--width, --height: the box's shorter side, %1 nm, is the diameter of "
+                       "a %2 disc and leaves it no room to move; use a larger box")
         .arg(2 * s.radius)
-        .arg(QLatin1String(s.name));
+        .arg(LabText::tr(s.name));
 }
 
 std::array<Species, 2> speciesOf(const RunParameters& p)
@@ -71,10 +70,10 @@ QString packingProblem(const RunPoint& point)
     const double packing = packingFraction(point);
     if (packing <= maximumPacking)
         return {};
-    return QStringLiteral("--count1, --count2, --radius1, --radius2: the discs would cover the "
-                          "box %1 times over (packing %1), but hard discs fit into at most %2 of "
-                          "it; above %3 they lie on one another, several deep, and that is no "
-                          "gas; use fewer or smaller discs, or a larger box")
+    return LabText::tr("--count1, --count2, --radius1, --radius2: the discs would cover the "
+                       "box %1 times over (packing %1), but hard discs fit into at most %2 of "
+                       "it; above %3 they lie on one another, several deep, and that is no "
+                       "gas; use fewer or smaller discs, or a larger box")
         .arg(packing < 1000 ? QString::number(packing, 'g', 3) : QString::number(packing, 'f', 0))
         .arg(closePacking, 0, 'f', 3)
         .arg(maximumPacking);
@@ -86,11 +85,11 @@ QString searchProblem(const RunPoint& point)
     if (tests <= maximumPairTests)
         return {};
     const RunParameters& p = point.parameters;
-    return QStringLiteral("--count1, --count2, --radius1, --radius2: one step would test about "
-                          "%1 pairs of discs for a collision, where at most %2 are run, a fraction "
-                          "of a second's work: every disc is compared with all the discs within "
-                          "reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 "
-                          "nm box at that reach; use closer radii, fewer discs or a larger box")
+    return LabText::tr("--count1, --count2, --radius1, --radius2: one step would test about "
+                       "%1 pairs of discs for a collision, where at most %2 are run, a fraction "
+                       "of a second's work: every disc is compared with all the discs within "
+                       "reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 "
+                       "nm box at that reach; use closer radii, fewer discs or a larger box")
         .arg(tests, 0, 'g', 2)
         .arg(maximumPairTests, 0, 'g', 2)
         .arg(largestRadius(p))
@@ -111,14 +110,14 @@ QString stepProblem(const RunPoint& point, double stepNanoseconds)
         const double fast = fastSpeedInRms * rmsSpeed(point.parameters, &s == &species[0]);
         if (fast * stepNanoseconds <= room)
             continue;
-        return QStringLiteral("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
-                              "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
-                              "crosses the %5 nm between the walls (the box's shorter side less "
-                              "its diameter) in %6 ns; use steps of %6 ns or less (--dt over "
-                              "--substeps), or a "
-                              "larger box")
+        return LabText::tr("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
+                           "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
+                           "crosses the %5 nm between the walls (the box's shorter side less "
+                           "its diameter) in %6 ns; use steps of %6 ns or less (--dt over "
+                           "--substeps), or a "
+                           "larger box")
             .arg(stepNanoseconds, 0, 'g', 3)
-            .arg(QLatin1String(s.name))
+            .arg(LabText::tr(s.name))
             .arg(roundedDown(fast))
             .arg(fastSpeedInRms)
             .arg(room)
@@ -172,8 +171,8 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds)
 {
     const RunParameters& p = point.parameters;
     if (p.countFirst == 0 && p.countSecond == 0)
-        return QStringLiteral("--count1, --count2: both counts are 0; at least one species needs a "
-                              "disc (with none there is no forecast)");
+        return LabText::tr("--count1, --count2: both counts are 0; at least one species needs a "
+                           "disc (with none there is no forecast)");
     for (const Species& s : speciesOf(p)) {
         if (s.count == 0)
             continue;
@@ -197,11 +196,11 @@ QString exactProblem(const RunPoint& point)
 {
     const double packing = packingFraction(point);
     if (packing > maximumExactPacking)
-        return QStringLiteral("--method exact, --compare: the discs cover %1 of the box, more "
-                              "than the %2 the exact engine is run at: near close packing (%3) "
-                              "the randomly placed discs jam, and their collisions crowd into one "
-                              "instant without end; use fewer or smaller discs, a larger box, or "
-                              "the step alone")
+        return LabText::tr("--method exact, --compare: the discs cover %1 of the box, more "
+                           "than the %2 the exact engine is run at: near close packing (%3) "
+                           "the randomly placed discs jam, and their collisions crowd into one "
+                           "instant without end; use fewer or smaller discs, a larger box, or "
+                           "the step alone")
             .arg(packing, 0, 'f', 3)
             .arg(maximumExactPacking)
             .arg(closePacking, 0, 'f', 3);
@@ -216,14 +215,14 @@ QString exactProblem(const RunPoint& point)
         std::min(point.box.width, point.box.height) > passing)
         return {};
     const QString pair = &next == &largest
-                             ? QStringLiteral("two %1 discs").arg(QLatin1String(largest.name))
-                             : QStringLiteral("a %1 and a %2 disc")
-                                   .arg(QLatin1String(largest.name), QLatin1String(next.name));
-    return QStringLiteral("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
-                          "no room to pass one another (they need more than %3 nm); two that "
-                          "overlap at the start, each against the opposite wall, would collide "
-                          "at one instant without end; use a box wider than %3 nm, or the step "
-                          "alone")
+                             ? LabText::tr("two %1 discs").arg(LabText::tr(largest.name))
+                             : LabText::tr("a %1 and a %2 disc")
+                                   .arg(LabText::tr(largest.name), LabText::tr(next.name));
+    return LabText::tr("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
+                       "no room to pass one another (they need more than %3 nm); two that "
+                       "overlap at the start, each against the opposite wall, would collide "
+                       "at one instant without end; use a box wider than %3 nm, or the step "
+                       "alone")
         .arg(std::min(point.box.width, point.box.height))
         .arg(pair)
         .arg(passing);
@@ -249,9 +248,9 @@ QString pointWarning(const RunPoint& point)
     const double packing = packingFraction(point);
     if (packing <= closePacking)
         return {};
-    return QStringLiteral("the discs cover %1 of the box, more than the %2 that hard "
-                          "discs can fill: they overlap from the start and stay tangled, and "
-                          "the kinetic-theory forecast, made for a dilute gas, does not hold")
+    return LabText::tr("the discs cover %1 of the box, more than the %2 that hard "
+                       "discs can fill: they overlap from the start and stay tangled, and "
+                       "the kinetic-theory forecast, made for a dilute gas, does not hold")
         .arg(packing, 0, 'f', 3)
         .arg(closePacking, 0, 'f', 3);
 }

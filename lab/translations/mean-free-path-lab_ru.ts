@@ -134,6 +134,21 @@
         <translation>сигналом %1</translation>
     </message>
     <message>
+        <location filename="../labtool.cpp" line="159"/>
+        <source>--csv, --plot: %1 and %2 are the same file; the picture would replace the table</source>
+        <translation>--csv, --plot: %1 и %2 — один и тот же файл; рисунок заменил бы таблицу</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="164"/>
+        <source>--plot: %1 is standard output, which carries the table; a picture needs a file of its own</source>
+        <translation>--plot: %1 — стандартный вывод, в нём таблица; рисунку нужен собственный файл</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="323"/>
+        <source>cannot write %1: the picture could not be encoded</source>
+        <translation>не удаётся записать %1: рисунок не удалось закодировать</translation>
+    </message>
+    <message>
         <location filename="../labtool.cpp" line="333"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
@@ -172,6 +187,11 @@
         <location filename="../labtool.cpp" line="366"/>
         <source>run %1/%2, frame %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, кадр %3/%4 (%5 %)</translation>
+    </message>
+    <message>
+        <location filename="../labtool.cpp" line="424"/>
+        <source>cannot write standard output: %1</source>
+        <translation>не удаётся записать стандартный вывод: %1</translation>
     </message>
     <message>
         <location filename="../labtool.cpp" line="354"/>
@@ -270,6 +290,46 @@
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
+        <location filename="../options.cpp" line="120"/>
+        <source> (%1 runs from %2 to %3)</source>
+        <translation> (%1 — от %2 до %3)</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="125"/>
+        <source> (seed runs from 0 to %1)</source>
+        <translation> (seed — от 0 до %1)</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="127"/>
+        <source> (dt is a number of nanoseconds above 0)</source>
+        <translation> (dt — число наносекунд больше 0)</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="133"/>
+        <source>NAME=FIRST:LAST:STRIDE with a setting&apos;s name, seed or dt, FIRST &lt;= LAST in its range and STRIDE above 0, at most %1 points</source>
+        <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="217"/>
+        <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
+        <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="232"/>
+        <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
+        <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="274"/>
+        <source>--help: takes no value</source>
+        <translation>--help: не принимает значения</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="278"/>
+        <source>--version: takes no value</source>
+        <translation>--version: не принимает значения</translation>
+    </message>
+    <message>
         <location filename="../options.cpp" line="280"/>
         <location filename="../options.cpp" line="379"/>
         <source>%1: unknown option (see --help)</source>
@@ -284,6 +344,11 @@
         <location filename="../options.cpp" line="321"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="331"/>
+        <source>--compare: takes no value</source>
+        <translation>--compare: не принимает значения</translation>
     </message>
     <message>
         <location filename="../options.cpp" line="352"/>
@@ -312,6 +377,41 @@
         <translation>K/N, часть K из N частей, N от 1 до %1</translation>
     </message>
     <message>
+        <location filename="../options.cpp" line="391"/>
+        <source>--time: give either --frames or --time, not both</source>
+        <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="393"/>
+        <source>--time: %1 ns is more than %2 frames of %3 ns</source>
+        <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="402"/>
+        <source>--compare: compares the step with the exact engine; leave out --method exact</source>
+        <translation>--compare: сравнивает шаг с точным движком; уберите --method exact</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="406"/>
+        <source>--seeds: a sweep over the seed runs its seeds already</source>
+        <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="409"/>
+        <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
+        <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="412"/>
+        <source>--histogram: draws the runs of one method; leave out --compare</source>
+        <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="417"/>
+        <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
+        <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
+    </message>
+    <message>
         <location filename="../options.cpp" line="419"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
@@ -320,6 +420,16 @@
         <location filename="../options.cpp" line="421"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="433"/>
+        <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
+        <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
+    </message>
+    <message>
+        <location filename="../options.cpp" line="468"/>
+        <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
+        <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
         <location filename="../options.cpp" line="561"/>
@@ -653,6 +763,11 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
+        <location filename="../report.cpp" line="126"/>
+        <source>%1 (no error)</source>
+        <translation>%1 (без ошибки)</translation>
+    </message>
+    <message>
         <location filename="../report.cpp" line="134"/>
         <source>     each frame in one sub-step%1%2
 </source>
@@ -742,54 +857,109 @@ Output (a table on standard output in any case):
 </translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="140"/>
+        <location filename="../runpoint.cpp" line="22"/>
+        <source>--%1: the box side %2 nm is smaller than the diameter %3 nm of a %4 disc</source>
+        <translation>--%1: сторона ящика %2 нм меньше диаметра %3 нм диска вида «%4»</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="42"/>
+        <source>--width, --height: the box&apos;s shorter side, %1 nm, is the diameter of a %2 disc and leaves it no room to move; use a larger box</source>
+        <translation>--width, --height: короткая сторона ящика, %1 нм, равна диаметру диска вида «%2» и не оставляет ему места для движения; возьмите ящик побольше</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="73"/>
+        <source>--count1, --count2, --radius1, --radius2: the discs would cover the box %1 times over (packing %1), but hard discs fit into at most %2 of it; above %3 they lie on one another, several deep, and that is no gas; use fewer or smaller discs, or a larger box</source>
+        <translation>--count1, --count2, --radius1, --radius2: диски покрыли бы ящик %1 раз (заполнение %1), а твёрдые диски заполняют не более %2 его; выше %3 они лежат друг на друге в несколько слоёв, и это уже не газ; возьмите меньше дисков или поменьше либо ящик побольше</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="88"/>
+        <source>--count1, --count2, --radius1, --radius2: one step would test about %1 pairs of discs for a collision, where at most %2 are run, a fraction of a second&apos;s work: every disc is compared with all the discs within reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 nm box at that reach; use closer radii, fewer discs or a larger box</source>
+        <translation>--count1, --count2, --radius1, --radius2: один шаг проверял бы на столкновение около %1 пар дисков, а выполняется не больше %2, работа на долю секунды: каждый диск сравнивается со всеми дисками в пределах досягаемости самого большого (радиус %3 нм), а %4 дисков теснятся в ящике %5 x %6 нм на таком расстоянии; возьмите более близкие радиусы, меньше дисков или ящик побольше</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="113"/>
+        <source>--dt: a step of %1 ns is longer than a %2 disc can travel inside the box: at %3 nm/ns (%4 times the root-mean-square speed) it crosses the %5 nm between the walls (the box&apos;s shorter side less its diameter) in %6 ns; use steps of %6 ns or less (--dt over --substeps), or a larger box</source>
+        <translation>--dt: шаг в %1 нс длиннее, чем диск вида «%2» может пройти внутри ящика: при %3 нм/нс (в %4 раза выше среднеквадратичной скорости) он проходит %5 нм между стенками (короткая сторона ящика без его диаметра) за %6 нс; возьмите шаг не больше %6 нс (--dt, делённое на --substeps) или ящик побольше</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="139"/>
         <source>temperature, K</source>
         <translation>температура, К</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="142"/>
+        <location filename="../runpoint.cpp" line="141"/>
         <source>red molecular mass, amu</source>
         <translation>молекулярная масса красных, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="144"/>
+        <location filename="../runpoint.cpp" line="143"/>
         <source>blue molecular mass, amu</source>
         <translation>молекулярная масса синих, а.е.м.</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="146"/>
+        <location filename="../runpoint.cpp" line="145"/>
         <source>red disc radius, nm</source>
         <translation>радиус красного диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="148"/>
+        <location filename="../runpoint.cpp" line="147"/>
         <source>blue disc radius, nm</source>
         <translation>радиус синего диска, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="150"/>
+        <location filename="../runpoint.cpp" line="149"/>
         <source>number of red discs</source>
         <translation>число красных дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="152"/>
+        <location filename="../runpoint.cpp" line="151"/>
         <source>number of blue discs</source>
         <translation>число синих дисков</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="154"/>
+        <location filename="../runpoint.cpp" line="153"/>
         <source>box width, nm</source>
         <translation>ширина ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="156"/>
+        <location filename="../runpoint.cpp" line="155"/>
         <source>box height, nm</source>
         <translation>высота ящика, нм</translation>
     </message>
     <message>
-        <location filename="../runpoint.cpp" line="238"/>
+        <location filename="../runpoint.cpp" line="174"/>
+        <source>--count1, --count2: both counts are 0; at least one species needs a disc (with none there is no forecast)</source>
+        <translation>--count1, --count2: оба числа равны 0; хотя бы одному виду нужен диск (без дисков нет прогноза)</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="199"/>
+        <source>--method exact, --compare: the discs cover %1 of the box, more than the %2 the exact engine is run at: near close packing (%3) the randomly placed discs jam, and their collisions crowd into one instant without end; use fewer or smaller discs, a larger box, or the step alone</source>
+        <translation>--method exact, --compare: диски покрывают %1 ящика, больше %2, при которых работает точный движок: вблизи плотной упаковки (%3) случайно расставленные диски заклинивает, и их столкновения без конца теснятся в одном моменте; возьмите меньше дисков или поменьше, ящик побольше или только шаг</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="218"/>
+        <source>two %1 discs</source>
+        <translation>два диска вида «%1»</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="219"/>
+        <source>a %1 and a %2 disc</source>
+        <translation>диск вида «%1» и диск вида «%2»</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="221"/>
+        <source>--method exact, --compare: the box&apos;s shorter side, %1 nm, leaves %2 no room to pass one another (they need more than %3 nm); two that overlap at the start, each against the opposite wall, would collide at one instant without end; use a box wider than %3 nm, or the step alone</source>
+        <translation>--method exact, --compare: короткая сторона ящика, %1 нм, слишком узка, чтобы %2 разошлись (им нужно больше %3 нм); два диска, перекрытые в начале, каждый у противоположной стенки, сталкивались бы в одном моменте без конца; возьмите ящик шире %3 нм или только шаг</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="237"/>
         <source>%1: %2 discs are for --method exact; the time step runs at most %3 of a species</source>
         <translation>%1: %2 дисков — только для --method exact; шаг по времени берёт не больше %3 дисков одного вида</translation>
+    </message>
+    <message>
+        <location filename="../runpoint.cpp" line="251"/>
+        <source>the discs cover %1 of the box, more than the %2 that hard discs can fill: they overlap from the start and stay tangled, and the kinetic-theory forecast, made for a dilute gas, does not hold</source>
+        <translation>диски покрывают %1 ящика, больше %2, которые могут заполнить твёрдые диски: они перекрываются с самого начала и остаются сцепленными, и прогноз кинетической теории, сделанный для разреженного газа, не выполняется</translation>
     </message>
     <message>
         <location filename="../sweepplot.cpp" line="139"/>
@@ -844,6 +1014,66 @@ Output (a table on standard output in any case):
         <location filename="../shards.cpp" line="165"/>
         <source>%1: incomplete or damaged after line %2</source>
         <translation>%1: неполный или повреждён после строки %2</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="89"/>
+        <source>the name ends in /, as a folder&apos;s does</source>
+        <translation>имя оканчивается на /, как у папки</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="91"/>
+        <source>the name is %1 bytes long, more than the %2 a path may take</source>
+        <translation>длина имени %1 байт, больше %2, допустимых для пути</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="98"/>
+        <source>a part of the name is %1 bytes long, more than the %2 its folder allows</source>
+        <translation>длина части имени %1 байт, больше %2, допустимых в её папке</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="152"/>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="153"/>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="171"/>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="180"/>
+        <source>waiting for a reader of the FIFO %1; Ctrl-C stops the tool</source>
+        <translation>ожидание читателя FIFO %1; Ctrl-C останавливает программу</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="200"/>
+        <source>there is no folder %1</source>
+        <translation>нет папки %1</translation>
+    </message>
+    <message>
+        <location filename="../outputfile.cpp" line="280"/>
+        <source>the write failed</source>
+        <translation>запись не удалась</translation>
+    </message>
+    <message>
+        <location filename="../runqueue.cpp" line="138"/>
+        <source>run %1: the exact engine stalled after %2 ns: its discs kept meeting at one instant, so that its time could not advance; the set-up holds discs that cannot part, such as two overlapping discs pressed between opposite walls; use a larger box, fewer or smaller discs, or --method step</source>
+        <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
+    </message>
+    <message>
+        <location filename="../runqueue.cpp" line="270"/>
+        <source>cannot start a process for run %1: %2</source>
+        <translation>не удаётся запустить процесс для прогона %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../runqueue.cpp" line="301"/>
+        <source>run %1 ended without its result</source>
+        <translation>прогон %1 закончился без результата</translation>
     </message>
 </context>
 </TS>
