@@ -1,5 +1,6 @@
 #include "lab/runpoint.h"
 
+#include "gas/species.h"
 #include "lab/labtext.h"
 
 #include <QCoreApplication>
@@ -26,29 +27,18 @@ QString diameterProblem(const char* option, int side, int radius, const char* sp
         .arg(LabText::tr(species));
 }
 
-struct Species
-{
-    int count;
-    int radius;
-    int mass;
-    const char* name;
-};
+// The species' names in the messages, in the order of speciesOf.
+constexpr const char* speciesNames[] = {"red", "blue"};
 
 // A box side of one diameter holds the disc but leaves it nowhere to go.
-QString roomProblem(const RunPoint& point, const Species& s)
+QString roomProblem(const RunPoint& point, int radius, const char* species)
 {
-    if (std::min(point.box.width, point.box.height) > 2 * s.radius)
+    if (std::min(point.box.width, point.box.height) > 2 * radius)
         return {};
     return LabText::tr("--width, --height: the box's shorter side, %1 nm, is the diameter of "
                        "a %2 disc and leaves it no room to move; use a larger box")
-        .arg(2 * s.radius)
-        .arg(LabText::tr(s.name));
-}
-
-std::array<Species, 2> speciesOf(const RunParameters& p)
-{
-    return {Species{p.countFirst, p.radiusFirst, p.massFirst, "red"},
-            Species{p.countSecond, p.radiusSecond, p.massSecond, "blue"}};
+        .arg(2 * radius)
+        .arg(LabText::tr(species));
 }
 
 // The radius of the largest disc in the box.
@@ -102,12 +92,13 @@ QString searchProblem(const RunPoint& point)
 // past the other wall and ends outside the box.
 QString stepProblem(const RunPoint& point, double stepNanoseconds)
 {
-    const std::array<Species, 2> species = speciesOf(point.parameters);
-    for (const Species& s : species) {
+    const std::array<SpeciesParameters, 2> species = speciesOf(point.parameters);
+    for (std::size_t k = 0; k < species.size(); ++k) {
+        const SpeciesParameters& s = species[k];
         if (s.count == 0)
             continue;
         const double room = std::min(point.box.width, point.box.height) - 2.0 * s.radius;
-        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, &s == &species[0]);
+        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, k == 0);
         if (fast * stepNanoseconds <= room)
             continue;
         return LabText::tr("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
@@ -117,7 +108,7 @@ QString stepProblem(const RunPoint& point, double stepNanoseconds)
                            "--substeps), or a "
                            "larger box")
             .arg(stepNanoseconds, 0, 'g', 3)
-            .arg(LabText::tr(s.name))
+            .arg(LabText::tr(speciesNames[k]))
             .arg(roundedDown(fast))
             .arg(fastSpeedInRms)
             .arg(room)
@@ -173,14 +164,16 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds)
     if (p.countFirst == 0 && p.countSecond == 0)
         return LabText::tr("--count1, --count2: both counts are 0; at least one species needs a "
                            "disc (with none there is no forecast)");
-    for (const Species& s : speciesOf(p)) {
+    const std::array<SpeciesParameters, 2> species = speciesOf(p);
+    for (std::size_t k = 0; k < species.size(); ++k) {
+        const SpeciesParameters& s = species[k];
         if (s.count == 0)
             continue;
-        QString problem = diameterProblem("width", point.box.width, s.radius, s.name);
+        QString problem = diameterProblem("width", point.box.width, s.radius, speciesNames[k]);
         if (problem.isEmpty())
-            problem = diameterProblem("height", point.box.height, s.radius, s.name);
+            problem = diameterProblem("height", point.box.height, s.radius, speciesNames[k]);
         if (problem.isEmpty())
-            problem = roomProblem(point, s);
+            problem = roomProblem(point, s.radius, speciesNames[k]);
         if (!problem.isEmpty())
             return problem;
     }
@@ -205,19 +198,21 @@ QString exactProblem(const RunPoint& point)
             .arg(maximumExactPacking)
             .arg(closePacking, 0, 'f', 3);
     // The two largest discs, the largest species counted twice where it has two discs.
-    std::array<Species, 2> species = speciesOf(point.parameters);
-    if (species[1].count > 0 && (species[0].count == 0 || species[1].radius > species[0].radius))
-        std::swap(species[0], species[1]);
-    const Species& largest = species[0];
-    const Species& next = largest.count > 1 || species[1].count == 0 ? largest : species[1];
-    const int passing = 2 * (largest.radius + next.radius);
-    if (largest.count + (&next == &largest ? 0 : next.count) < 2 ||
+    const std::array<SpeciesParameters, 2> species = speciesOf(point.parameters);
+    const bool blueLarger =
+        species[1].count > 0 && (species[0].count == 0 || species[1].radius > species[0].radius);
+    const int largest = blueLarger ? 1 : 0;
+    const int other = 1 - largest;
+    const int next = species[largest].count > 1 || species[other].count == 0 ? largest : other;
+    const int passing = 2 * (species[largest].radius + species[next].radius);
+    if (species[largest].count + (next == largest ? 0 : species[next].count) < 2 ||
         std::min(point.box.width, point.box.height) > passing)
         return {};
-    const QString pair = &next == &largest
-                             ? LabText::tr("two %1 discs").arg(LabText::tr(largest.name))
-                             : LabText::tr("a %1 and a %2 disc")
-                                   .arg(LabText::tr(largest.name), LabText::tr(next.name));
+    const QString pair =
+        next == largest
+            ? LabText::tr("two %1 discs").arg(LabText::tr(speciesNames[largest]))
+            : LabText::tr("a %1 and a %2 disc")
+                  .arg(LabText::tr(speciesNames[largest]), LabText::tr(speciesNames[next]));
     return LabText::tr("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
                        "no room to pass one another (they need more than %3 nm); two that "
                        "overlap at the start, each against the opposite wall, would collide "
@@ -268,12 +263,6 @@ double pairTestsPerStep(const RunPoint& point)
 
 double rmsSpeed(const RunParameters& parameters, bool first)
 {
-    const auto squareSpeed = [&](const Species& s) { return meanSquareSpeed(parameters, s.mass); };
-    double energy = 0; // sum of m v^2 over the discs, in amu nm^2/ns^2
-    const std::array<Species, 2> species = speciesOf(parameters);
-    for (const Species& s : species)
-        energy += s.count * s.mass * squareSpeed(s);
-    const Species& s = species[first ? 0 : 1];
-    const double shared = energy / (double(species[0].count + species[1].count) * s.mass);
-    return std::sqrt(std::max(squareSpeed(s), shared));
+    const int mass = first ? parameters.massFirst : parameters.massSecond;
+    return std::max(std::sqrt(meanSquareSpeed(parameters, mass)), settledSpeed(parameters, mass));
 }
