@@ -1,5 +1,6 @@
 #include "lab/runpoint.h"
 
+#include "gas/pairgrid.h"
 #include "gas/species.h"
 #include "lab/labtext.h"
 
@@ -254,7 +255,7 @@ double pairTestsPerStep(const RunPoint& point)
 {
     const RunParameters& p = point.parameters;
     const double count = double(p.countFirst) + p.countSecond;
-    const double reach = 3.0 * (2 * largestRadius(p) + 1);
+    const double reach = 3.0 * PairGrid::cellSize(largestRadius(p), int(count), point.box);
     const double width = point.box.width;
     const double height = point.box.height;
     const double searched = std::min(width, reach) * std::min(height, reach) / (width * height);

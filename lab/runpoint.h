@@ -57,7 +57,7 @@ QString stepCountProblem(const RunPoint& point);
 QString pointWarning(const RunPoint& point);
 
 // About how many pairs of discs one step tests for a collision. The search looks for partners
-// within a square of three cells around each disc, a cell a little wider than the largest disc.
+// within a square of three of the pair grid's cells around each disc.
 double pairTestsPerStep(const RunPoint& point);
 
 // The root-mean-square speed in nm/ns that a disc of the species (the first when first is set)
