@@ -1,9 +1,11 @@
 #pragma once
 
+#include "demonstration/speciescolours.h"
+
 #include <QColor>
 
 // The colour of a species in every picture: the demonstration's red and blue.
 inline QColor speciesColour(bool first)
 {
-    return first ? QColor(0xdc, 0, 0) : QColor(0, 0, 0xdc);
+    return QColor(first ? trackedColourFirst : trackedColourSecond);
 }
