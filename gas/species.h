@@ -4,6 +4,21 @@
 
 #include <array>
 
+// The two species, in the order of the discs: the first (red), then the second (blue).
+enum class Species
+{
+    first,
+    second
+};
+
+constexpr Species bothSpecies[] = {Species::first, Species::second};
+
+// The species' place in an array of the two, such as speciesOf's.
+constexpr int indexOf(Species s)
+{
+    return static_cast<int>(s);
+}
+
 // What the run's parameters say of the discs of one species.
 struct SpeciesParameters
 {

@@ -32,9 +32,8 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
     // The paths open where the engine has put the discs, mirrored into the box.
     GasTally tally(parameters, discsNow());
     if (record)
-        tally.setPathListener([record](GasTally::Species s, double path) {
-            record->pathClosed(s == GasTally::first, path);
-        });
+        tally.setPathListener(
+            [record](GasTally::Species s, double path) { record->pathClosed(s, path); });
     TallyObserver observer(gas, tally);
 
     Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}, Method::exact};

@@ -33,9 +33,8 @@ Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const R
     std::optional<DistributionRecorder> recorder;
     if (control.distributions) {
         recorder.emplace(parameters, control.steps, dt, *control.distributions);
-        tally.setPathListener([&recorder](GasTally::Species s, double path) {
-            recorder->pathClosed(s == GasTally::first, path);
-        });
+        tally.setPathListener(
+            [&recorder](GasTally::Species s, double path) { recorder->pathClosed(s, path); });
     }
     DistributionRecorder* const record = recorder ? &*recorder : nullptr;
     PairGrid grid;

@@ -202,8 +202,11 @@ double resultBytes(const LabOptions& o, const QVector<RunSpec>& specs)
         const Forecasts forecasts = computeForecasts(p, spec.point.box);
         const double time = double(o.frames) * spec.frameNanoseconds;
         const double paths =
-            (p.countFirst > 0 ? p.countFirst * rmsSpeed(p, true) * time / forecasts.first : 0) +
-            (p.countSecond > 0 ? p.countSecond * rmsSpeed(p, false) * time / forecasts.second : 0);
+            (p.countFirst > 0 ? p.countFirst * rmsSpeed(p, Species::first) * time / forecasts.first
+                              : 0) +
+            (p.countSecond > 0
+                 ? p.countSecond * rmsSpeed(p, Species::second) * time / forecasts.second
+                 : 0);
         bytes +=
             sizeof(double) * (double(p.countFirst) + p.countSecond + paths + 3 * energySamples);
     }

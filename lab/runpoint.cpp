@@ -17,7 +17,7 @@ namespace {
 constexpr int maximumCount = 1000000;
 constexpr int maximumSide = 100000;
 
-QString diameterProblem(const char* option, int side, int radius, const char* species)
+QString diameterProblem(const char* option, int side, int radius, Species species)
 {
     if (side >= 2 * radius)
         return {};
@@ -25,21 +25,18 @@ QString diameterProblem(const char* option, int side, int radius, const char* sp
         .arg(QLatin1String(option))
         .arg(side)
         .arg(2 * radius)
-        .arg(LabText::tr(species));
+        .arg(speciesName(species));
 }
 
-// The species' names in the messages, in the order of speciesOf.
-constexpr const char* speciesNames[] = {"red", "blue"};
-
 // A box side of one diameter holds the disc but leaves it nowhere to go.
-QString roomProblem(const RunPoint& point, int radius, const char* species)
+QString roomProblem(const RunPoint& point, int radius, Species species)
 {
     if (std::min(point.box.width, point.box.height) > 2 * radius)
         return {};
     return LabText::tr("--width, --height: the box's shorter side, %1 nm, is the diameter of "
                        "a %2 disc and leaves it no room to move; use a larger box")
         .arg(2 * radius)
-        .arg(LabText::tr(species));
+        .arg(speciesName(species));
 }
 
 // The radius of the largest disc in the box.
@@ -93,13 +90,12 @@ QString searchProblem(const RunPoint& point)
 // past the other wall and ends outside the box.
 QString stepProblem(const RunPoint& point, double stepNanoseconds)
 {
-    const std::array<SpeciesParameters, 2> species = speciesOf(point.parameters);
-    for (std::size_t k = 0; k < species.size(); ++k) {
-        const SpeciesParameters& s = species[k];
+    for (Species species : bothSpecies) {
+        const SpeciesParameters s = speciesOf(point.parameters)[indexOf(species)];
         if (s.count == 0)
             continue;
         const double room = std::min(point.box.width, point.box.height) - 2.0 * s.radius;
-        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, k == 0);
+        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, species);
         if (fast * stepNanoseconds <= room)
             continue;
         return LabText::tr("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
@@ -109,7 +105,7 @@ QString stepProblem(const RunPoint& point, double stepNanoseconds)
                            "--substeps), or a "
                            "larger box")
             .arg(stepNanoseconds, 0, 'g', 3)
-            .arg(LabText::tr(speciesNames[k]))
+            .arg(speciesName(species))
             .arg(roundedDown(fast))
             .arg(fastSpeedInRms)
             .arg(room)
@@ -165,16 +161,15 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds)
     if (p.countFirst == 0 && p.countSecond == 0)
         return LabText::tr("--count1, --count2: both counts are 0; at least one species needs a "
                            "disc (with none there is no forecast)");
-    const std::array<SpeciesParameters, 2> species = speciesOf(p);
-    for (std::size_t k = 0; k < species.size(); ++k) {
-        const SpeciesParameters& s = species[k];
+    for (Species species : bothSpecies) {
+        const SpeciesParameters s = speciesOf(p)[indexOf(species)];
         if (s.count == 0)
             continue;
-        QString problem = diameterProblem("width", point.box.width, s.radius, speciesNames[k]);
+        QString problem = diameterProblem("width", point.box.width, s.radius, species);
         if (problem.isEmpty())
-            problem = diameterProblem("height", point.box.height, s.radius, speciesNames[k]);
+            problem = diameterProblem("height", point.box.height, s.radius, species);
         if (problem.isEmpty())
-            problem = roomProblem(point, s.radius, speciesNames[k]);
+            problem = roomProblem(point, s.radius, species);
         if (!problem.isEmpty())
             return problem;
     }
@@ -202,18 +197,19 @@ QString exactProblem(const RunPoint& point)
     const std::array<SpeciesParameters, 2> species = speciesOf(point.parameters);
     const bool blueLarger =
         species[1].count > 0 && (species[0].count == 0 || species[1].radius > species[0].radius);
-    const int largest = blueLarger ? 1 : 0;
-    const int other = 1 - largest;
-    const int next = species[largest].count > 1 || species[other].count == 0 ? largest : other;
-    const int passing = 2 * (species[largest].radius + species[next].radius);
-    if (species[largest].count + (next == largest ? 0 : species[next].count) < 2 ||
+    const Species largest = blueLarger ? Species::second : Species::first;
+    const Species other = blueLarger ? Species::first : Species::second;
+    const Species next =
+        species[indexOf(largest)].count > 1 || species[indexOf(other)].count == 0 ? largest : other;
+    const int passing = 2 * (species[indexOf(largest)].radius + species[indexOf(next)].radius);
+    if (species[indexOf(largest)].count + (next == largest ? 0 : species[indexOf(next)].count) <
+            2 ||
         std::min(point.box.width, point.box.height) > passing)
         return {};
     const QString pair =
         next == largest
-            ? LabText::tr("two %1 discs").arg(LabText::tr(speciesNames[largest]))
-            : LabText::tr("a %1 and a %2 disc")
-                  .arg(LabText::tr(speciesNames[largest]), LabText::tr(speciesNames[next]));
+            ? LabText::tr("two %1 discs").arg(speciesName(largest))
+            : LabText::tr("a %1 and a %2 disc").arg(speciesName(largest), speciesName(next));
     return LabText::tr("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
                        "no room to pass one another (they need more than %3 nm); two that "
                        "overlap at the start, each against the opposite wall, would collide "
@@ -262,8 +258,8 @@ double pairTestsPerStep(const RunPoint& point)
     return count * count * searched;
 }
 
-double rmsSpeed(const RunParameters& parameters, bool first)
+double rmsSpeed(const RunParameters& parameters, Species species)
 {
-    const int mass = first ? parameters.massFirst : parameters.massSecond;
+    const int mass = speciesOf(parameters)[indexOf(species)].mass;
     return std::max(std::sqrt(meanSquareSpeed(parameters, mass)), settledSpeed(parameters, mass));
 }

@@ -2,6 +2,7 @@
 
 #include "gas/box.h"
 #include "gas/runsetup.h"
+#include "gas/species.h"
 
 #include <QString>
 #include <QVector>
@@ -60,7 +61,7 @@ QString pointWarning(const RunPoint& point);
 // within a square of three of the pair grid's cells around each disc.
 double pairTestsPerStep(const RunPoint& point);
 
-// The root-mean-square speed in nm/ns that a disc of the species (the first when first is set)
-// is taken to reach: that of its draw at the start, or, if higher, the one it tends to once
-// collisions have shared the kinetic energy of the mixture evenly among the discs.
-double rmsSpeed(const RunParameters& parameters, bool first);
+// The root-mean-square speed in nm/ns that a disc of the species is taken to reach: that of its
+// draw at the start, or, if higher, the one it tends to once collisions have shared the kinetic
+// energy of the mixture evenly among the discs.
+double rmsSpeed(const RunParameters& parameters, Species species);
