@@ -5,6 +5,7 @@
 #include "demonstration/pathlabel.h"
 #include "demonstration/runstate.h"
 #include "demonstration/speciescolours.h"
+#include "demonstration/statetext.h"
 #include "demonstration/trajectoryitem.h"
 #include "forms/demonstrationform.h"
 #include "forms/screenfit.h"
@@ -15,13 +16,18 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPen>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -73,18 +79,20 @@ QPointF centreOf(const Particle& particle)
     return QPointF(particle.x + particle.radius, particle.y + particle.radius);
 }
 
-// Said on the box's view where the gas needs more sub-steps than a tick may take, so that
-// its time runs slower than the clock; empty otherwise.
-QString slowClockText(const FrameSchedule& schedule)
-{
-    if (schedule.clockRate() >= 1)
-        return QString();
-    return QObject::tr("Время модели идёт медленнее часов: %1 % (этому газу нужно %2 шагов "
-                       "расчёта на кадр, успевается %3)")
-        .arg(qRound(100 * schedule.clockRate()))
-        .arg(schedule.subStepsPerFrame())
-        .arg(schedule.subStepsPerTickAtMost());
-}
+// Each step of enlargement makes the results' texts this much larger.
+constexpr double enlargementStep = 1.2;
+// The texts around the numbers give way to them down to this size, on a form of its own scale.
+constexpr int smallestPanelPoints = 10;
+// The most steps tried; a screen stops them sooner.
+constexpr int mostEnlargementSteps = 12;
+// The rate is measured over the last seconds of the clock.
+constexpr double rateSeconds = 3;
+// The state is written over the box a few times a second, not in every frame.
+constexpr int ticksPerState = 15;
+// The shortest stretch of a trajectory between two collisions that it draws, in nm.
+constexpr double smallestTurn = 0.5;
+// The width of a tracked disc's ring, in nm.
+constexpr double ringWidth = 1.5;
 
 // A mean that may not exist yet.
 QString meanText(double mean)
@@ -106,10 +114,13 @@ Demonstration::Demonstration(QWidget* parent)
     : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
       timer(nullptr), scene(nullptr), trajectoryFirst(nullptr), trajectorySecond(nullptr),
       trajectoryPathFirst(nullptr), trajectoryPathSecond(nullptr), boxWidth(0), boxHeight(0),
-      timerInterval(0), discSetUp(setUpDiscs)
+      timerInterval(0), discSetUp(setUpDiscs), modelClock(rateSeconds * timeScale), paused(false),
+      scale(1), resultsPointSize(0), panelPointSize(0), resultsGraphHeight(0), largestNumber(0),
+      ticksSinceState(0), refusedPacking(0)
 {
     ui->setupForm(this);
     fitToScreen();
+    enlargeResults(resultsEnlargement);
 
     scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -121,6 +132,21 @@ Demonstration::Demonstration(QWidget* parent)
     connect(timer, &QTimer::timeout, this, &Demonstration::advanceDemonstarion);
     // Menu and the window system's close both end in finished(); a closed window steps no more.
     connect(this, &QDialog::finished, timer, &QTimer::stop);
+
+    // The keys a lecturer reaches for, shown over the box; a spin box being typed in keeps
+    // its own.
+    const auto addKeys = [this](std::initializer_list<QKeySequence> keys, auto action) {
+        for (const QKeySequence& key : keys)
+            connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    };
+    addKeys({Qt::Key_Space}, &Demonstration::togglePause);
+    addKeys({Qt::Key_Delete, Qt::Key_Backspace}, &Demonstration::clearTrajectories);
+    addKeys({QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
+            [this] { enlargeResults(resultsEnlargement + 1); });
+    addKeys({QKeySequence::ZoomOut}, [this] { enlargeResults(resultsEnlargement - 1); });
+    ui->key_hints->setText(keyHintsText());
+    ui->view->installEventFilter(this);
+    showRunState();
 
     // exec() makes a dialog modal only when it shows it; this one is visible before that.
     setWindowModality(Qt::ApplicationModal);
@@ -135,18 +161,94 @@ Demonstration::~Demonstration()
     delete ui;
 }
 
-// Full screen, the whole form must lie on the screen: on a small one its gaps tighten, and its
-// fonts step down where 17 points need more room than the screen has. The number labels follow
-// the font.
+// Full screen, the whole form must lie on the screen: on a large one it is scaled up as a whole,
+// on a small one its gaps tighten, and its fonts step down where 17 points need more room than
+// the screen has. The number labels follow the font.
 void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
-    const double largest = largestPathLength(*ui);
+    largestNumber = largestPathLength(*ui);
+    scale = formScale(screenSize);
+    scaleForm(this, scale);
+    ui->plot_first->setPixelScale(scale);
+    ui->plot_second->setPixelScale(scale);
     if (belowFormSize(screenSize))
         ui->tighten();
     stepFontsDownUntil(
         this, [this, screenSize] { return fitsOnScreen(this, screenSize); },
-        [this, largest] { ui->fitValueLabels(largest); });
+        [this] { ui->fitValueLabels(largestNumber); });
+    resultsPointSize = ui->expectancy_first->font().pointSize();
+    panelPointSize = ui->btn_start->font().pointSize();
+    resultsGraphHeight = ui->plot_first->minimumHeight();
+}
+
+// Each step makes the numbers larger by enlargementStep, and the graphs by its square root as
+// far as the screen has room for them; the other texts step down to make room, to no less than
+// smallestPanelPoints. The largest step is the last at which the whole form still
+// lies on the screen; the step reached is kept for the dialogs opened after.
+void Demonstration::enlargeResults(int step)
+{
+    const QSize screenSize = screen()->size();
+    const auto showAt = [this](int at, int panelPoints, int graphHeight) {
+        ui->enlargeResults(std::pow(enlargementStep, at), resultsPointSize, graphHeight);
+        ui->resizeCaptions(panelPoints);
+        ui->fitValueLabels(largestNumber);
+        relayout(this);
+    };
+    const int smallestPanel = std::min(panelPointSize, qRound(smallestPanelPoints * scale));
+    // A step that does not fit must not stretch the window past the screen while it is tried.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    step = std::clamp(step, 0, mostEnlargementSteps);
+    int panelPoints = panelPointSize;
+    for (;;) {
+        showAt(step, panelPoints, resultsGraphHeight);
+        if (step == 0 || fitsOnScreen(this, screenSize))
+            break;
+        if (panelPoints > smallestPanel) {
+            --panelPoints;
+        } else {
+            --step;
+            panelPoints = panelPointSize;
+        }
+    }
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    const int spare = screenSize.height() - layout()->totalMinimumSize().height();
+    const int graphHeight =
+        std::min(qRound(resultsGraphHeight * std::sqrt(std::pow(enlargementStep, step))),
+                 resultsGraphHeight + std::max(0, spare));
+    showAt(step, panelPoints, graphHeight);
+    resultsEnlargement = step;
+    fitBoxToView();
+}
+
+void Demonstration::fitBoxToView()
+{
+    if (boxWidth <= 0 || boxHeight <= 0)
+        return;
+    const Box room = boxForView(ui->view->width(), ui->view->height());
+    const double fit = std::min(double(room.width) / boxWidth, double(room.height) / boxHeight);
+    ui->view->setTransform(QTransform::fromScale(fit, fit));
+}
+
+bool Demonstration::isRunning() const
+{
+    return timer->isActive();
+}
+
+bool Demonstration::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->view && event->type() == QEvent::Resize)
+        placeOverlays();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Demonstration::placeOverlays()
+{
+    const int edge = ui->view->frameWidth();
+    for (QLabel* overlay : {ui->run_state, ui->key_hints})
+        overlay->adjustSize();
+    ui->run_state->move(edge, edge);
+    ui->key_hints->move(edge, ui->view->height() - edge - ui->key_hints->height());
 }
 
 void Demonstration::on_btn_menu_clicked()
@@ -161,13 +263,31 @@ void Demonstration::on_btn_start_clicked()
     showModeStatus(QString());
     trackingFirst = false;
     trackingSecond = false;
+    timer->stop();
+    paused = false;
+    modelClock = ModelClock(rateSeconds * timeScale);
 
-    const Box box = boxForView(ui->view->width(), ui->view->height());
+    // On a scaled form, the box is the one the view would hold unscaled, drawn larger.
+    const Box box =
+        boxForView(qRound(ui->view->width() / scale), qRound(ui->view->height() / scale));
     boxWidth = box.width;
     boxHeight = box.height;
     ui->view->setSceneRect(0, 0, boxWidth, boxHeight);
+    fitBoxToView();
 
     parameters = formParameters();
+    // A gas packed closer than hard discs can be is no gas: nothing runs, nothing is measured.
+    refusedPacking = packingFraction(RunPoint{parameters, box});
+    if (refusedPacking > closePacking) {
+        for (QLabel* label : {ui->expectancy_first, ui->free_path_length_first,
+                              ui->expectancy_second, ui->free_path_length_second})
+            label->setText(QStringLiteral("—"));
+        ui->plot_first->reset(0);
+        ui->plot_second->reset(0);
+        showRunState();
+        return;
+    }
+    refusedPacking = 0;
     particleCount = parameters.countFirst + parameters.countSecond;
     particles = new Particle[particleCount];
 
@@ -213,7 +333,8 @@ void Demonstration::on_btn_start_clicked()
     ui->plot_second->setDenseForecast(dense.second);
 
     schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
-    ui->view->setToolTip(slowClockText(schedule));
+    ui->run_state->setToolTip(slowClockReason(schedule));
+    showRunState();
 
     if (ui->modes.exactMode->isChecked())
         startExact();
@@ -225,7 +346,53 @@ void Demonstration::on_btn_start_clicked()
 
 void Demonstration::on_btn_stop_clicked()
 {
-    timer->stop();
+    togglePause();
+}
+
+// Stop freezes a run and a second Stop continues it, with the clock not counting the pause.
+void Demonstration::togglePause()
+{
+    if (!particles)
+        return;
+    if (timer->isActive()) {
+        timer->stop();
+        paused = true;
+    } else {
+        paused = false;
+        stepClock.start();
+        timer->start(timerInterval);
+    }
+    showRunState();
+}
+
+// The trajectories start again where the tracked discs are; the run goes on.
+void Demonstration::clearTrajectories()
+{
+    if (trackingFirst)
+        trajectoryFirst->restartAt(*trajectoryPathFirst, centreOf(particles[trackedFirst]));
+    if (trackingSecond)
+        trajectorySecond->restartAt(*trajectoryPathSecond, centreOf(particles[trackedSecond]));
+}
+
+void Demonstration::showRunState()
+{
+    QStringList lines;
+    if (refusedPacking > 0) {
+        lines << impossibleGasText(refusedPacking);
+    } else if (particles) {
+        lines << boxSizeText(Box{boxWidth, boxHeight}) << modelTimeText(modelClock.elapsed());
+        const QString slow = modelClock.measured() ? slowClockText(modelClock.rate()) : QString();
+        if (!slow.isEmpty())
+            lines << slow;
+        if (paused)
+            lines << pausedText();
+    }
+    ui->run_state->setVisible(!lines.isEmpty());
+    ui->run_state->setText(lines.join('\n'));
+    ui->run_state->adjustSize();
+    QPalette palette = ui->run_state->palette();
+    palette.setColor(QPalette::WindowText, refusedPacking > 0 ? Qt::red : Qt::black);
+    ui->run_state->setPalette(palette);
 }
 
 void Demonstration::advanceDemonstarion()
@@ -244,10 +411,16 @@ void Demonstration::advanceBy(double dt)
 
     const TrackedIndices tracked{trackingFirst ? trackedFirst : -1,
                                  trackingSecond ? trackedSecond : -1};
+    const double before = modelSeconds;
     if (exact)
         moveGasExactly(dt);
     else
         stepGas(dt, tracked);
+    // The graphs' clocks count the gas's time, in seconds of the clock it keeps up with.
+    const double stepped = modelSeconds - before;
+    modelClock.advance(dt, stepped);
+    ui->plot_first->advanceClock(stepped / timeScale);
+    ui->plot_second->advanceClock(stepped / timeScale);
     if (redrawStep) {
         for (int i = 0; i < particleCount; ++i)
             particles[i].placeItem();
@@ -259,6 +432,10 @@ void Demonstration::advanceBy(double dt)
     if (trackingSecond)
         reportFreePath(GasTally::second, particles[trackedSecond], redrawStep, ui->plot_second,
                        trajectoryPathSecond, trajectorySecond, ui->free_path_length_second);
+    if (++ticksSinceState >= ticksPerState) {
+        ticksSinceState = 0;
+        showRunState();
+    }
     if (redrawStep) {
         showMeasurement(GasTally::first, ui->measurement_first, ui->plot_first,
                         ui->free_path_length_first);
@@ -303,10 +480,14 @@ void Demonstration::trackedCollided(int disc, const Disc& state)
     const bool first = disc == trackedFirst && trackingFirst;
     Plot* plot = first ? ui->plot_first : ui->plot_second;
     plot->registerCollision(tally->lastClosedPath(disc), false);
-    // The trajectory turns where the collision turned the disc, inside the frame.
+    // The trajectory turns where the collision turned the disc, inside the frame; a turn within
+    // a fraction of a pixel of the last draws nothing new, as where a disc caught against
+    // another meets it at every sub-step.
     TrajectoryItem* trajectory = first ? trajectoryFirst : trajectorySecond;
     QPainterPath* path = first ? trajectoryPathFirst : trajectoryPathSecond;
-    trajectory->extendTo(*path, QPointF(state.x + state.radius, state.y + state.radius));
+    const QPointF centre(state.x + state.radius, state.y + state.radius);
+    if (QLineF(path->currentPosition(), centre).length() >= smallestTurn)
+        trajectory->extendTo(*path, centre);
 }
 
 void Demonstration::showMeasurement(GasTally::Species species, const MeasurementLabels& labels,
@@ -429,10 +610,16 @@ void Demonstration::dressParticles(int countFirst, const TrackedIndices& tracked
         particle.setBrush(QBrush(i < countFirst ? Qt::red : Qt::blue));
         particle.setPen(Qt::NoPen);
     }
-    if (tracked.first >= 0)
-        particles[tracked.first].setBrush(QBrush(QColor::fromRgba(trackedColourFirst)));
-    if (tracked.second >= 0)
-        particles[tracked.second].setBrush(QBrush(QColor::fromRgba(trackedColourSecond)));
+    // A tracked disc is a ring in its trajectory's colour, hollow among the filled discs of its
+    // species.
+    const auto ring = [this](int index, QRgb colour) {
+        if (index < 0)
+            return;
+        particles[index].setBrush(QBrush(Qt::white));
+        particles[index].setPen(QPen(QBrush(QColor::fromRgba(colour)), ringWidth));
+    };
+    ring(tracked.first, trackedColourFirst);
+    ring(tracked.second, trackedColourSecond);
 }
 
 TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,
@@ -440,7 +627,12 @@ TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Partic
 {
     path = new QPainterPath(QPointF(tracked.x + tracked.radius, tracked.y + tracked.radius));
     auto* item = new TrajectoryItem;
-    item->setPen(QPen(QBrush(QColor::fromRgba(colour)), 0));
+    // A hairline where one pixel will do: it has no joins, so the layer's pieces meet as the
+    // whole path's segments do.
+    const int width = lessonLineWidth(this);
+    QPen pen(QBrush(QColor::fromRgba(colour)), width > 1 ? width : 0);
+    pen.setCosmetic(true);
+    item->setPen(pen);
     scene->addItem(item);
     return item;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demonstration/modelclock.h"
+#include "gas/freepath.h"
 #include "gas/gastally.h"
 #include "gas/pairgrid.h"
 #include "gas/runsetup.h"
@@ -48,6 +50,13 @@ public:
     // Whether the event-driven engine moves the gas now.
     bool exactRunning() const { return exact != nullptr; }
 
+    // The model's time and its rate against the clock in the current run.
+    const ModelClock& runClock() const { return modelClock; }
+    // Whether a run stands still and Stop, or the space bar, continues it.
+    bool isPaused() const { return paused; }
+    // Whether the frame timer steps a run.
+    bool isRunning() const;
+
     // How Start gives the discs their state; setUpDiscs with a seed from the clock unless a
     // test puts a hand-made arrangement in its place.
     using DiscSetUp =
@@ -64,8 +73,20 @@ private slots:
 public slots:
     void advanceDemonstarion();
 
+protected:
+    // Keeps the texts over the view in its corners as it changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fitToScreen();
+    void placeOverlays();
+    // Shows the results at the given step of enlargement, or at the largest the screen holds.
+    void enlargeResults(int step);
+    // Scales the box's picture to the view, as large as the view holds it whole.
+    void fitBoxToView();
+    void togglePause();
+    void clearTrajectories();
+    void showRunState();
     void clearRun();
     RunParameters formParameters() const;
     void dressParticles(int countFirst, const TrackedIndices& tracked);
@@ -110,4 +131,15 @@ private:
     // The step's pair search, kept from step to step so that a step allocates nothing.
     PairGrid pairGrid;
     DiscSetUp discSetUp;
+    ModelClock modelClock;
+    bool paused;
+    // The form's scale on this screen, and the results' fitted point size and graph height.
+    double scale;
+    int resultsPointSize;
+    int panelPointSize;
+    int resultsGraphHeight;
+    double largestNumber;
+    int ticksSinceState;
+    // The packing of a gas Start refused, for the warning; 0 where Start built a run.
+    double refusedPacking;
 };

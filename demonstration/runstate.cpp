@@ -7,3 +7,4 @@ bool trackingSecond = false;
 int trackedFirst = 0;
 int trackedSecond = 0;
 unsigned int frameCounter = 0;
+int resultsEnlargement = 0;

@@ -11,3 +11,7 @@ extern bool trackingSecond;
 extern int trackedFirst;
 extern int trackedSecond;
 extern unsigned int frameCounter;
+
+// The steps by which the lecturer has enlarged the results: written by the dialog's size keys
+// and kept for every dialog opened after, for as long as the program runs.
+extern int resultsEnlargement;

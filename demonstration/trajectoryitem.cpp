@@ -8,10 +8,13 @@ namespace {
 
 // Segments a piece holds: the newest piece, stroked in every frame, is never longer.
 constexpr int pieceLength = 256;
+// The turns a trajectory keeps before it lets the older half go: a run's first minutes whole,
+// however dense the gas, in a few megabytes.
+constexpr int mostTurns = 1 << 17;
 
 } // namespace
 
-TrajectoryItem::TrajectoryItem() = default;
+TrajectoryItem::TrajectoryItem() : GrowingPathItem(mostTurns) {}
 
 TrajectoryItem::~TrajectoryItem() = default;
 
@@ -43,6 +46,23 @@ void TrajectoryItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     }
     if (layeredUpTo < whole.elementCount() - 1)
         drawStretch(painter, whole, layeredUpTo, whole.elementCount() - 1, capAt(layeredUpTo));
+}
+
+int TrajectoryItem::firstKept(const QPainterPath& whole) const
+{
+    return whole.elementCount() / 2;
+}
+
+void TrajectoryItem::dropped(int)
+{
+    // The picture shows what the path holds: the layer is drawn again from the newer half.
+    restarted();
+}
+
+void TrajectoryItem::restarted()
+{
+    layerMapping = Mapping();
+    layeredUpTo = 0;
 }
 
 Qt::PenCapStyle TrajectoryItem::capAt(int from) const

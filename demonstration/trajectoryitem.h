@@ -12,7 +12,8 @@
 // stroked afresh in each frame; so a frame costs the same however long the run has lasted.
 // Every piece has the trajectory's one colour, and blending one colour over itself does not
 // depend on the order, so the layer shows what stroking the whole path shows. A resize or a
-// scroll of the view redraws the layer once from the whole path.
+// scroll of the view redraws the layer once from the path, which keeps the newest stretch of a
+// long run.
 class TrajectoryItem : public GrowingPathItem
 {
 public:
@@ -32,6 +33,10 @@ private:
         bool operator==(const Mapping& other) const;
     };
 
+    // A trajectory grown past the most a path keeps keeps its newer half, and shows it.
+    int firstKept(const QPainterPath& whole) const override;
+    void dropped(int count) override;
+    void restarted() override;
     Qt::PenCapStyle capAt(int from) const;
     void startLayer(const Mapping& mapping);
     void drawPiecesIntoLayer(const QPainterPath& whole);

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -107,6 +108,27 @@ Plot* makePlot(QWidget* parent, const char* name)
     plot->setMinimumSize(QSize(0, 130));
     plot->setMaximumSize(QSize(noLimit, 130));
     return plot;
+}
+
+QLabel* makeOverlay(QWidget* parent, const char* name)
+{
+    QLabel* label = makeLabel(parent, name);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    label->setPalette(palette);
+    label->setMargin(4);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A spin box says its range where the pointer rests on it.
+void showRange(QSpinBox* spinBox)
+{
+    spinBox->setToolTip(QCoreApplication::translate("Demonstration", "От %1 до %2%3")
+                            .arg(spinBox->minimum())
+                            .arg(spinBox->maximum())
+                            .arg(spinBox->suffix()));
 }
 
 QSpacerItem* makeCaptionSpacer()
@@ -271,6 +293,19 @@ void DemonstrationForm::setupForm(QDialog* dialog)
 
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
 
+    // Written over the view's corners, where the lecturer looks, on a light ground that lets
+    // the discs show through; the dialog places them.
+    run_state = makeOverlay(view, "run_state");
+    key_hints = makeOverlay(view, "key_hints");
+
+    // The box's view takes no keys; Tab goes through the parameters as they read, then the
+    // buttons.
+    view->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> tabOrder = {
+        temperature, num_particles_type_1, mass_type_1, radius_type_1, num_particles_type_2,
+        mass_type_2, radius_type_2,        btn_start,   btn_stop,      btn_menu};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // The choices over the view are reached after the buttons.
     QWidget::setTabOrder(btn_menu, modes.measuredValue);
     QWidget::setTabOrder(modes.measuredValue, modes.exactMode);
@@ -286,6 +321,39 @@ void DemonstrationForm::fitValueLabels(double largestValue)
          {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
         label->setFixedWidth(
             std::max(narrowestValueLabel, widestNumberWidth(label, integerDigits)));
+}
+
+QList<QWidget*> DemonstrationForm::resultWidgets() const
+{
+    return {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second};
+}
+
+void DemonstrationForm::enlargeResults(double factor, int pointSize, int graphHeight)
+{
+    const QFont numbers = formFont(qRound(pointSize * factor));
+    for (QWidget* widget : resultWidgets())
+        widget->setFont(numbers);
+    run_state->setFont(formFont(qRound(pointSize * std::sqrt(factor))));
+    for (Plot* plot : {plot_first, plot_second}) {
+        plot->setMinimumHeight(graphHeight);
+        plot->setMaximumHeight(graphHeight);
+    }
+}
+
+void DemonstrationForm::resizeCaptions(int pointSize)
+{
+    const QFont font = formFont(pointSize);
+    const QList<QWidget*> numbers = resultWidgets();
+    QList<QWidget*> captions = widget1->findChildren<QWidget*>();
+    captions << widget_3->findChildren<QWidget*>();
+    for (QWidget* widget : captions) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || numbers.contains(widget))
+            continue;
+        widget->setFont(font);
+        // A style sheet's font is taken in again only when the sheet is.
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(widget->styleSheet());
+    }
 }
 
 void DemonstrationForm::tighten()
@@ -336,6 +404,9 @@ void DemonstrationForm::retranslateForm(QDialog* dialog)
     expectancy_second->setText(tr("0"));
     label_13->setText(tr("Значение:"));
     free_path_length_second->setText(tr("0"));
+    for (QSpinBox* spinBox : {temperature, mass_type_1, radius_type_1, num_particles_type_1,
+                              mass_type_2, radius_type_2, num_particles_type_2})
+        showRange(spinBox);
     retranslateMeasurementLegend(measurement_first);
     retranslateMeasurementLegend(measurement_second);
     retranslateModeControls(modes);

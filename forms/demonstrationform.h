@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/measurementparts.h"
+#include <QList>
 
 class Plot;
 class QDialog;
@@ -30,6 +31,14 @@ public:
     // For screens too small for the form's own gaps: the margins and fixed gaps around the
     // groups shrink to a few pixels and the buttons to their text's height.
     void tighten();
+    // The numbers of the results at factor times the point size and the run's state at its
+    // square root times it, and the graphs at that height.
+    void enlargeResults(double factor, int pointSize, int graphHeight);
+    // The other texts (the parameter panel, its buttons and the results' captions and titles)
+    // in a font of that point size, so that they can give the numbers room.
+    void resizeCaptions(int pointSize);
+    // The numbers whose texts enlargeResults sizes.
+    QList<QWidget*> resultWidgets() const;
 
     QGridLayout* gridLayout_3;
     QGraphicsView* view;
@@ -84,4 +93,7 @@ public:
     MeasurementLabels measurement_first;
     MeasurementLabels measurement_second;
     ModeControls modes;
+    // Children of the view, over its top and bottom left corners: the run's state, and the keys.
+    QLabel* run_state;
+    QLabel* key_hints;
 };

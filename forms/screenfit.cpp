@@ -1,6 +1,8 @@
 #include "forms/screenfit.h"
 
 #include <QFont>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int designedEmblemSide = 200;
 constexpr QSize smallestFormScreen(1024, 768);
+constexpr QSize designedScreen(1920, 1080);
 
 // The widgets of the window with a point size of their own; the others follow their parents.
 QList<QWidget*> widgetsWithOwnFontSize(QWidget* window)
@@ -37,8 +40,80 @@ void handStyleSheetFontsDown(QWidget* window)
     }
 }
 
-// Brings every layout of the window up to date at once, the innermost first, as the event loop
-// would in its own time: a widget's size hint and a minimum that its layout sets for it follow
+int scaled(int size, double factor)
+{
+    return size >= QWIDGETSIZE_MAX ? size : qRound(size * factor);
+}
+
+QSize scaled(const QSize& size, double factor)
+{
+    return QSize(scaled(size.width(), factor), scaled(size.height(), factor));
+}
+
+void scaleLayout(QLayout* layout, double factor)
+{
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(scaled(margins.left(), factor), scaled(margins.top(), factor),
+                               scaled(margins.right(), factor), scaled(margins.bottom(), factor));
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->setHorizontalSpacing(scaled(grid->horizontalSpacing(), factor));
+        grid->setVerticalSpacing(scaled(grid->verticalSpacing(), factor));
+    } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        form->setHorizontalSpacing(scaled(form->horizontalSpacing(), factor));
+        form->setVerticalSpacing(scaled(form->verticalSpacing(), factor));
+    } else {
+        layout->setSpacing(scaled(layout->spacing(), factor));
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QSpacerItem* spacer = layout->itemAt(i)->spacerItem()) {
+            const QSize hint = scaled(spacer->sizeHint(), factor);
+            const QSizePolicy policy = spacer->sizePolicy();
+            spacer->changeSize(hint.width(), hint.height(), policy.horizontalPolicy(),
+                               policy.verticalPolicy());
+        }
+    }
+    layout->invalidate();
+}
+
+} // namespace
+
+void scaleWidget(QWidget* widget, double factor)
+{
+    widget->setMinimumSize(scaled(widget->minimumSize(), factor));
+    widget->setMaximumSize(scaled(widget->maximumSize(), factor));
+    if (widget->testAttribute(Qt::WA_SetFont) &&
+        (widget->font().resolveMask() & QFont::SizeResolved)) {
+        QFont font = widget->font();
+        font.setPointSize(qRound(font.pointSize() * factor));
+        widget->setFont(font);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->pixmap().isNull()) {
+        const QPixmap picture = label->pixmap();
+        label->setPixmap(picture.scaled(scaled(picture.size(), factor), Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
+    }
+}
+
+double formScale(const QSize& screen)
+{
+    return std::max(1.0, std::min(double(screen.width()) / designedScreen.width(),
+                                  double(screen.height()) / designedScreen.height()));
+}
+
+void scaleForm(QWidget* window, double factor)
+{
+    if (factor == 1.0)
+        return;
+    QFont font = window->font();
+    font.setPointSize(qRound(font.pointSize() * factor));
+    window->setFont(font);
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        scaleWidget(widget, factor);
+    for (QLayout* layout : window->findChildren<QLayout*>())
+        scaleLayout(layout, factor);
+}
+
+// A widget's size hint and a minimum that its layout sets for it follow
 // its contents only once that layout has been activated again.
 void relayout(QWidget* window)
 {
@@ -53,8 +128,6 @@ void relayout(QWidget* window)
     window->layout()->invalidate();
     window->layout()->activate();
 }
-
-} // namespace
 
 bool fitsOnScreen(QWidget* widget, const QSize& screen, const QList<QLabel*>& oneLine)
 {

@@ -15,11 +15,23 @@ class QWidget;
 // their whole text on one line.
 bool fitsOnScreen(QWidget* widget, const QSize& screen, const QList<QLabel*>& oneLine = {});
 
+// Brings every layout of the window up to date at once, the innermost first, as the event loop
+// would in its own time.
+void relayout(QWidget* window);
+
 // Takes one point at a time off every font the window's widgets set for themselves, all
 // together, until fits() holds or the smallest font reaches minimumPointSize. sizeToFonts runs
 // before each check, for sizes that follow the fonts. Returns the points taken off.
 int stepFontsDownUntil(QWidget* window, const std::function<bool()>& fits,
                        const std::function<void()>& sizeToFonts = {}, int minimumPointSize = 7);
+
+// How many times larger than a 1920 x 1080 screen the screen is, at least 1: a window on a
+// larger screen is laid out as on that one and scaled up, as a device pixel ratio would.
+double formScale(const QSize& screen);
+// Scales the window's fixed sizes, layout gaps, spacers, pictures and own fonts by the factor.
+void scaleForm(QWidget* window, double factor);
+// The same for one widget: its fixed sizes, its picture and its own font.
+void scaleWidget(QWidget* widget, double factor);
 
 // Whether the screen is smaller than 1024 x 768, the smallest on which the forms keep their own
 // sizes: on a smaller one their gaps and emblems shrink.

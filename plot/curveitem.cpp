@@ -6,7 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-CurveItem::CurveItem()
+namespace {
+
+// A curve gains a point a frame: 65,536 points are some eighteen minutes, far more than a
+// graph's width shows.
+constexpr int mostCurvePoints = 1 << 16;
+
+} // namespace
+
+CurveItem::CurveItem() : GrowingPathItem(mostCurvePoints)
 {
     // Asks the view for the exposed rectangle in the item's coordinates.
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
@@ -44,4 +52,9 @@ void CurveItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     // caps the pen gives them are not seen.
     if (from < to)
         drawStretch(painter, whole, from, to, pen().capStyle());
+}
+
+int CurveItem::firstKept(const QPainterPath& whole) const
+{
+    return whole.elementCount() - mostCurvePoints / 2;
 }

@@ -12,4 +12,9 @@ public:
     ~CurveItem() override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    // The older half of a full curve lies minutes to the left of any graph's width.
+    int firstKept(const QPainterPath& whole) const override;
+    void dropped(int) override {}
 };

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-GrowingPathItem::GrowingPathItem() = default;
+GrowingPathItem::GrowingPathItem(int most) : mostElements(most) {}
 
 GrowingPathItem::~GrowingPathItem() = default;
 
@@ -13,8 +13,28 @@ void GrowingPathItem::extendTo(QPainterPath& path, const QPointF& point)
 {
     setPath(QPainterPath());
     path.lineTo(point);
+    const int count = path.elementCount();
+    const int kept = count > mostElements ? std::clamp(firstKept(path), 0, count - 1) : 0;
+    if (kept > 0) {
+        QPainterPath tail(path.elementAt(kept));
+        for (int i = kept + 1; i < count; ++i)
+            tail.lineTo(path.elementAt(i));
+        path = tail;
+        countedElements -= kept;
+        dropped(kept);
+    }
     setPath(path);
     takeInNewElements(path);
+}
+
+void GrowingPathItem::restartAt(QPainterPath& path, const QPointF& point)
+{
+    setPath(QPainterPath());
+    countedElements = 0;
+    path = QPainterPath(point);
+    setPath(path);
+    takeInNewElements(path);
+    restarted();
 }
 
 QRectF GrowingPathItem::boundingRect() const

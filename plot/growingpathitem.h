@@ -10,16 +10,26 @@
 class GrowingPathItem : public QGraphicsPathItem
 {
 public:
-    GrowingPathItem();
+    // A path longer than mostElements is trimmed.
+    explicit GrowingPathItem(int mostElements);
     ~GrowingPathItem() override;
 
     // Appends a line to point to path and makes the result the item's path. The item lets go
-    // of its shared copy first, so that the append does not detach the path from it.
+    // of its shared copy first, so that the append does not detach the path from it. Past
+    // mostElements, the oldest elements that the subclass lets go of are dropped from path.
     void extendTo(QPainterPath& path, const QPointF& point);
+    // Makes path a new one that starts at point, and the item forgets what it has drawn.
+    void restartAt(QPainterPath& path, const QPointF& point);
 
     QRectF boundingRect() const override;
 
 protected:
+    // The first element of a path grown past mostElements that must stay.
+    virtual int firstKept(const QPainterPath& whole) const = 0;
+    // The path has lost its first count elements, or been started afresh.
+    virtual void dropped(int count) = 0;
+    virtual void restarted() {}
+
     // Strokes the part of the whole path from element from to element to with the item's pen,
     // its ends with the given cap.
     void drawStretch(QPainter* painter, const QPainterPath& whole, int from, int to,
@@ -28,6 +38,7 @@ protected:
 private:
     void takeInNewElements(const QPainterPath& path);
 
+    int mostElements;
     int countedElements = 0;
     double left = 0;
     double top = 0;

@@ -26,16 +26,22 @@ double jitterValue = 0.0;
 
 namespace {
 
-// One pixel wide whatever the scale of the graph, as the default pen of older toolkits was;
-// a pen of width 1 in graph units would be 50 pixels wide across a vertical step.
-QPen graphPen(const QColor& colour)
+// As wide whatever the scale of the graph, as the default pen of older toolkits was; a pen of
+// width 1 in graph units would be 50 pixels wide across a vertical step.
+QPen graphPen(const QColor& colour, const QWidget* widget)
 {
     QPen pen(colour);
+    pen.setWidth(lessonLineWidth(widget));
     pen.setCosmetic(true);
     return pen;
 }
 
 } // namespace
+
+double jitterAmplitude(double forecast)
+{
+    return std::min(1.0, 0.01 * forecast);
+}
 
 double blendedValue(double forecast, double mean, double seconds)
 {
@@ -51,6 +57,10 @@ Plot::Plot(QWidget* parent) : QWidget(parent)
 
     plotView = new GraphView(plotScene, this);
     installViewport(plotView);
+    // A graph takes no keys, and the scene rectangle it follows is always the view's size.
+    plotView->setFocusPolicy(Qt::NoFocus);
+    plotView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plotView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     plotLayout = new QGridLayout(this);
@@ -69,7 +79,7 @@ void Plot::reset(double newForecast)
 {
     forecast = newForecast;
     paths = RunningFreePath();
-    skippedMilliseconds = 0;
+    clockSeconds = 0.0;
 
     plotScene->clear();
     delete curvePath;
@@ -80,19 +90,19 @@ void Plot::reset(double newForecast)
     // above and below, whatever the gas: forecasts range from a few nm to thousands.
     const int height = plotView->height() - 2;
     const double unitsPerNanometre = forecast > 0 ? 0.45 * height / forecast : 0.7;
-    const QTransform graph = QTransform().scale(50.0, -unitsPerNanometre);
+    const QTransform graph = QTransform().scale(50.0 * pixelScale, -unitsPerNanometre);
     const int baseline = height / 2;
 
     // The line reaches back past the view's left edge at the start, however wide the graph.
     const double firstSecond = std::min(-10.0, -plotView->width() / graph.m11());
     QGraphicsLineItem* forecastLine = plotScene->addLine(firstSecond, forecast, 10000.0, forecast,
-                                                         graphPen(graphColours::forecast));
+                                                         graphPen(graphColours::forecast, this));
     forecastLine->setTransform(graph);
     forecastLine->setPos(0.0, baseline);
     // Hidden until the dense gas's forecast is given.
     denseLine = new DenseForecastLine;
     denseLine->setLine(firstSecond, 0.0, 10000.0, 0.0);
-    denseLine->setPen(graphPen(graphColours::denseForecast));
+    denseLine->setPen(graphPen(graphColours::denseForecast, this));
     plotScene->addItem(denseLine);
     denseLine->setTransform(graph);
     denseLine->setPos(0.0, baseline);
@@ -105,7 +115,7 @@ void Plot::reset(double newForecast)
     bandItem->setPos(0.0, baseline);
     plotScene->addItem(bandItem);
     measuredItem = new MeasuredCurveItem;
-    measuredItem->setPen(graphPen(graphColours::measured));
+    measuredItem->setPen(graphPen(graphColours::measured, this));
     measuredPath = new QPainterPath;
     measuredItem->setPath(*measuredPath);
     measuredItem->setTransform(graph);
@@ -113,7 +123,7 @@ void Plot::reset(double newForecast)
     plotScene->addItem(measuredItem);
 
     curveItem = new CurveItem;
-    curveItem->setPen(graphPen(Qt::black));
+    curveItem->setPen(graphPen(Qt::black, this));
     curvePath = new QPainterPath;
     curveItem->setPath(*curvePath);
     curveItem->setTransform(graph);
@@ -122,7 +132,6 @@ void Plot::reset(double newForecast)
 
     placeSceneRect(graph.map(QPointF(0.0, forecast)), 0.9);
     plotView->setAxes(graph, QPointF(0.0, baseline), timeScale / nanometre);
-    plotClock.start();
 }
 
 void Plot::setCurrentPath(double path, bool redraw)
@@ -143,15 +152,15 @@ void Plot::registerCollision(double path, bool redraw)
 
 double Plot::displayedValue()
 {
-    const double seconds = elapsedMilliseconds() / 1000.0;
-    return blendedValue(forecast, paths.mean(), seconds) + plotJitter();
+    return blendedValue(forecast, paths.mean(), clockSeconds) +
+           jitterAmplitude(forecast) * plotJitter();
 }
 
 void Plot::addPoint()
 {
-    const qint64 milliseconds = elapsedMilliseconds();
+    const double seconds = clockSeconds;
     const double value = displayedValue();
-    curveItem->extendTo(*curvePath, QPointF(milliseconds / 1000.0, value));
+    curveItem->extendTo(*curvePath, QPointF(seconds, value));
 
     const QPointF newest(curvePath->currentPosition().x(), forecast);
     placeSceneRect(curveItem->transform().map(newest), 0.8);
@@ -205,14 +214,9 @@ void Plot::addMeasurement(double modelSeconds, double mean, double standardError
     measuredItem->extendTo(*measuredPath, QPointF(x, mean));
 }
 
-void Plot::skipTime(qint64 milliseconds)
+void Plot::advanceClock(double seconds)
 {
-    skippedMilliseconds += milliseconds;
-}
-
-qint64 Plot::elapsedMilliseconds() const
-{
-    return plotClock.elapsed() + skippedMilliseconds;
+    clockSeconds += seconds;
 }
 
 double Plot::plotJitter()

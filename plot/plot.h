@@ -2,7 +2,6 @@
 
 #include "gas/runningfreepath.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class BandItem;
@@ -19,6 +18,10 @@ class QResizeEvent;
 // only by Plot: the calls counted since the last draw (1 at start) and the value drawn.
 extern unsigned int jitterCounter;
 extern double jitterValue;
+
+// How far the jitter moves a value of that forecast: 1 nm, or 1 % of the forecast where that
+// is less, so that the jitter never outweighs a small forecast nor makes a value negative.
+double jitterAmplitude(double forecast);
 
 // The displayed value without its jitter: the forecast and the running mean blended with the
 // mean's weight 3 / (seconds + 4), seconds counted from the last reset.
@@ -54,9 +57,12 @@ public:
     // The measurement's curve and band, for tests.
     const CurveItem* measurementCurve() const { return measuredItem; }
     const BandItem* measurementBand() const { return bandItem; }
-    // Moves the graph's clock on as if that much more time had passed since the reset, so that
-    // a benchmark or a test can play a long run without waiting for it.
-    void skipTime(qint64 milliseconds);
+    // Moves the graph's clock on. It counts the gas's time, in seconds of the clock that the
+    // gas keeps up with, so that a paused or slowed gas does not settle before it has lived.
+    void advanceClock(double seconds);
+    double clock() const { return clockSeconds; }
+    // Draws the graph on a form scaled up by the factor: as many pixels a second more.
+    void setPixelScale(double factor) { pixelScale = factor; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,7 +70,6 @@ protected:
 private:
     void placeOverlay();
     void addPoint();
-    qint64 elapsedMilliseconds() const;
     static double plotJitter();
     // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
     // and the anchor's height at its top.
@@ -82,6 +87,6 @@ private:
     QPainterPath* measuredPath = nullptr;
     BandItem* bandItem = nullptr;
     QWidget* overlay = nullptr;
-    QElapsedTimer plotClock;
-    qint64 skippedMilliseconds = 0;
+    double clockSeconds = 0.0;
+    double pixelScale = 1.0;
 };

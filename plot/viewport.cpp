@@ -7,8 +7,13 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QStringList>
 #include <QSurfaceFormat>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -97,4 +102,11 @@ void installViewport(QGraphicsView* view)
     } else {
         view->setRenderHint(QPainter::Antialiasing);
     }
+}
+
+int lessonLineWidth(const QWidget* widget)
+{
+    const QScreen* screen = widget->screen();
+    const double lines = screen->size().height() * screen->devicePixelRatio();
+    return std::max(1, int(std::lround(lines / 1080)));
 }

@@ -2,6 +2,7 @@
 
 class QGraphicsView;
 class QString;
+class QWidget;
 
 // The viewport every view of the program draws through: an OpenGL widget with multisampling
 // where the machine has hardware OpenGL, the raster viewport with antialiasing elsewhere
@@ -22,3 +23,8 @@ void installViewport(QGraphicsView* view);
 // The Automatic choice for a platform name and an OpenGL renderer string (empty when no
 // context could be made).
 ViewportKind viewportKindFor(const QString& platformName, const QString& renderer);
+
+// The width in device pixels of the lines that carry the lesson (trajectories, the forecast
+// line, the curve) on the widget's screen: one pixel per 1080 lines of the screen's device
+// pixels, so that they read as wide on a screen of 2160 lines, whatever its pixel ratio.
+int lessonLineWidth(const QWidget* widget);

@@ -3,6 +3,8 @@
 # virtual screen of its own under a window manager, as a user reaches them with the keyboard.
 # Usage: scripts/screenshots.sh PROGRAM OUTPUT_DIR SCREEN...
 # A SCREEN is WIDTHxHEIGHT, or WIDTHxHEIGHT@RATIO for a device pixel ratio other than 1.
+# With LECTURE_SECONDS set, a last shot shows the defaults that many seconds after Start, the
+# results enlarged before it as far as the screen holds them.
 # Needs Xvfb, openbox, xdotool and ImageMagick's import.
 set -euo pipefail
 program=$(realpath "$1")
@@ -42,13 +44,16 @@ for screen in "$@"; do
     keys Tab Tab space
     shoot "$name-about"
     keys Escape shift+Tab shift+Tab space
-    # In the dialog the focus starts on the view; eight Tabs reach Start.
-    keys Tab Tab Tab Tab Tab Tab Tab Tab space
+    # In the dialog the focus starts on the temperature; seven Tabs reach Start, which Return
+    # presses (the space bar pauses).
+    keys Tab Tab Tab Tab Tab Tab Tab Return
     sleep 3
     shoot "$name-demonstration"
     # The sparsest gas: 100 + 100 discs of radius 2, the masses at 1 and 99.
     keys Escape space
-    keys Tab Tab
+    xdotool key Tab
+    setValue 100
+    xdotool key Tab
     setValue 1
     xdotool key Tab
     setValue 2
@@ -58,11 +63,16 @@ for screen in "$@"; do
     setValue 99
     xdotool key Tab
     setValue 2
-    xdotool key Tab
-    setValue 100
-    keys Tab space
+    keys Tab Return
     sleep 3
     shoot "$name-sparsest"
+    if [[ -n ${LECTURE_SECONDS:-} ]]; then
+        keys Escape space
+        for _ in $(seq 12); do xdotool key ctrl+equal; done
+        keys Tab Tab Tab Tab Tab Tab Tab Return
+        sleep "$LECTURE_SECONDS"
+        shoot "$name-lecture"
+    fi
 
     kill "$app" "$manager" "$server" 2>/dev/null || true
     wait "$app" "$manager" "$server" 2>/dev/null || true

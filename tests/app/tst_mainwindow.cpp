@@ -30,6 +30,30 @@ std::unique_ptr<MainWindow> showMenu()
 
 } // namespace
 
+// A phys.pdf beside the test executable for as long as the object lives, where there is none.
+class DocumentBesideExecutable
+{
+public:
+    DocumentBesideExecutable()
+        : file(
+              QFileInfo(QCoreApplication::applicationFilePath()).absoluteDir().filePath("phys.pdf"))
+    {
+        if (QFile::exists(file))
+            return;
+        QFile pdf(file);
+        made = pdf.open(QIODevice::WriteOnly);
+    }
+    ~DocumentBesideExecutable()
+    {
+        if (made)
+            QFile::remove(file);
+    }
+
+private:
+    QString file;
+    bool made = false;
+};
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -180,6 +204,7 @@ private slots:
     void theoryAsksForTheDocumentBesideTheExecutable()
     {
         const auto window = showMenu();
+        const DocumentBesideExecutable document;
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
         QFile decoy(elsewhere.filePath("phys.pdf"));
@@ -201,24 +226,42 @@ private slots:
         QCOMPARE(requestedUrls.first(), QUrl::fromLocalFile(besideExecutable));
     }
 
-    void theoryWithoutTheDocumentChangesNothing()
+    // Where the document is missing, or no viewer opens it, a message names the file.
+    void theoryThatCannotOpenSaysSo_data()
     {
+        QTest::addColumn<bool>("documentThere");
+        QTest::newRow("no document") << false;
+        QTest::newRow("no viewer") << true;
+    }
+
+    void theoryThatCannotOpenSaysSo()
+    {
+        QFETCH(bool, documentThere);
         const QString besideExecutable =
             QFileInfo(QCoreApplication::applicationFilePath()).absoluteDir().filePath("phys.pdf");
-        if (QFile::exists(besideExecutable))
+        std::unique_ptr<DocumentBesideExecutable> document;
+        if (documentThere)
+            document = std::make_unique<DocumentBesideExecutable>();
+        else if (QFile::exists(besideExecutable))
             QSKIP("a phys.pdf lies beside the test executable");
+        // Neither xdg-open nor any other opener can be found.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nonexistent");
         const auto window = showMenu();
         const QRect geometry = window->geometry();
 
         child<QPushButton>(window.get(), "btn_theory")->click();
-        QTest::qWait(200);
+        qputenv("PATH", path);
 
-        QVERIFY(window->isVisible());
+        auto* message = window->findChild<QMessageBox*>("theory_message");
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY2(message->text().contains(QDir::toNativeSeparators(besideExecutable)),
+                 qPrintable(message->text()));
         QVERIFY(window->isFullScreen());
         QCOMPARE(window->geometry(), geometry);
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<QMessageBox*>(widget));
+        message->accept();
+        QTRY_VERIFY(!window->findChild<QMessageBox*>("theory_message"));
     }
 
     void exitEndsTheEventLoopWithZero()

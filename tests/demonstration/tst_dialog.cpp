@@ -2,6 +2,7 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "demonstration/runstate.h"
+#include "demonstration/statetext.h"
 #include "gas/constants.h"
 #include "plot/plot.h"
 
@@ -46,7 +47,9 @@ private slots:
     void stopFreezesTheRun();
     void stepGrowsTrajectoriesAndLabels();
     void collisionInsideAFrameClosesTheTravelledPath();
-    void viewSaysWhenTheGasRunsSlowerThanTheClock();
+    void stateSaysWhyTheGasRunsSlowerThanTheClock();
+    void russianCounts_data();
+    void russianCounts();
     void closingWhileRunningStopsTheSteps();
 
 private:
@@ -125,13 +128,19 @@ void DialogTest::startBuildsTheRun()
     QVERIFY(discs);
     for (int i = 0; i < 700; ++i) {
         const Particle& p = discs[i];
+        // The tracked discs are hollow rings 1.5 nm wide in the trajectories' colours.
+        const bool tracked = i == 0 || i == 300;
         QColor colour = i < 300 ? QColor(Qt::red) : QColor(Qt::blue);
         if (i == 0)
             colour = QColor(220, 0, 0);
         if (i == 300)
             colour = QColor(0, 0, 220);
-        QCOMPARE(p.brush().color(), colour);
-        QCOMPARE(p.pen().style(), Qt::NoPen);
+        QCOMPARE(p.brush().color(), tracked ? QColor(Qt::white) : colour);
+        QCOMPARE(p.pen().style(), tracked ? Qt::SolidLine : Qt::NoPen);
+        if (tracked) {
+            QCOMPARE(p.pen().color(), colour);
+            QCOMPARE(p.pen().widthF(), 1.5);
+        }
         QCOMPARE(p.scene(), scene());
         QVERIFY(p.x >= 0 && p.x < width && p.y >= 0 && p.y < height);
     }
@@ -292,28 +301,28 @@ void DialogTest::collisionInsideAFrameClosesTheTravelledPath()
         qPrintable(QStringLiteral("%1 against %2").arg(2 * paths.mean()).arg(closed + current)));
 }
 
-// Hot light discs among heavy ones, 500 + 500 of radius 10: a frame needs more sub-steps than
-// the budget allows, and the box's view says how much slower its time runs. The defaults keep
-// to the clock and say nothing.
-void DialogTest::viewSaysWhenTheGasRunsSlowerThanTheClock()
+// Hot light discs among heavy ones, 500 + 500 of radius 7: a frame needs more sub-steps than
+// the budget allows, and the state over the box says why, with the count's Russian plural. The
+// defaults keep to the clock and say nothing.
+void DialogTest::stateSaysWhyTheGasRunsSlowerThanTheClock()
 {
-    const QGraphicsView* view = dialog->findChild<QGraphicsView*>("view");
+    const QLabel* state = dialog->findChild<QLabel*>("run_state");
     clickStart();
     QCOMPARE(dialog->runSchedule().clockRate(), 1.0);
-    QVERIFY(view->toolTip().isEmpty());
+    QVERIFY(state->toolTip().isEmpty());
 
     const QList<QPair<const char*, int>> costly = {
-        {"temperature", 3000},        {"mass_type_1", 1},    {"mass_type_2", 99},
-        {"radius_type_1", 10},        {"radius_type_2", 10}, {"num_particles_type_1", 500},
+        {"temperature", 3000},        {"mass_type_1", 1},   {"mass_type_2", 99},
+        {"radius_type_1", 7},         {"radius_type_2", 7}, {"num_particles_type_1", 500},
         {"num_particles_type_2", 500}};
     for (const auto& setting : costly)
         dialog->findChild<QSpinBox*>(setting.first)->setValue(setting.second);
     clickStart();
     const FrameSchedule& schedule = dialog->runSchedule();
     QVERIFY(schedule.clockRate() < 1);
-    const QString percent = QStringLiteral("%1 %").arg(qRound(100 * schedule.clockRate()));
-    QVERIFY2(view->toolTip().contains(percent), qPrintable(view->toolTip()));
-    QVERIFY(view->toolTip().contains(QString::number(schedule.subStepsPerFrame())));
+    QVERIFY2(state->toolTip().contains(
+                 russianCount(schedule.subStepsPerFrame(), "шаг", "шага", "шагов")),
+             qPrintable(state->toolTip()));
 
     // A cheap gas, every setting at its minimum, keeps to the clock again.
     for (const auto& setting : costly)
@@ -321,7 +330,29 @@ void DialogTest::viewSaysWhenTheGasRunsSlowerThanTheClock()
             ->setValue(dialog->findChild<QSpinBox*>(setting.first)->minimum());
     clickStart();
     QCOMPARE(dialog->runSchedule().clockRate(), 1.0);
-    QVERIFY(view->toolTip().isEmpty());
+    QVERIFY(state->toolTip().isEmpty());
+}
+
+void DialogTest::russianCounts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1 << QString(u8"1 шаг");
+    QTest::newRow("3") << 3 << QString(u8"3 шага");
+    QTest::newRow("5") << 5 << QString(u8"5 шагов");
+    QTest::newRow("11") << 11 << QString(u8"11 шагов");
+    QTest::newRow("14") << 14 << QString(u8"14 шагов");
+    QTest::newRow("21") << 21 << QString(u8"21 шаг");
+    QTest::newRow("112") << 112 << QString(u8"112 шагов");
+    QTest::newRow("963") << 963 << QString(u8"963 шага");
+    QTest::newRow("1000") << 1000 << QString(u8"1000 шагов");
+}
+
+void DialogTest::russianCounts()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(russianCount(count, "шаг", "шага", "шагов"), text);
 }
 
 void DialogTest::closingWhileRunningStopsTheSteps()

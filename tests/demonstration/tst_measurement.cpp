@@ -282,7 +282,8 @@ void MeasurementTest::exactModeKeepsDenseDiscsApart()
     }
 }
 
-// Above close packing the discs lie on one another: exact mode says so and stays off.
+// Above close packing the discs would lie on one another: Start refuses the gas whole, exact
+// mode chosen or not, and says why.
 void MeasurementTest::exactModeRefusedAboveClosePacking()
 {
     child<QGraphicsView>("view")->setFixedSize(302, 302);
@@ -291,14 +292,14 @@ void MeasurementTest::exactModeRefusedAboveClosePacking()
     QTest::mouseClick(exactMode(), Qt::LeftButton);
     startFromSeed(1);
     QVERIFY(!dialog->exactRunning());
-    QVERIFY(!exactMode()->isChecked());
-    const auto* status = child<QLabel>("mode_status");
-    QVERIFY(status->isVisible());
-    QVERIFY2(status->text().contains("невозможен") && status->text().contains("90.7"),
-             qPrintable(status->text()));
-    // The step goes on.
+    QCOMPARE(dialog->runParticles(), nullptr);
+    const auto* state = child<QLabel>("run_state");
+    QVERIFY(state->isVisible());
+    QVERIFY2(state->text().contains(QString::fromUtf8("не бывает")) &&
+                 state->text().contains("90.7"),
+             qPrintable(state->text()));
     runFrames(3);
-    QVERIFY(dialog->modelTime() > 0);
+    QCOMPARE(dialog->modelTime(), 0.0);
 }
 
 // Two discs pressed between two walls meet again and again at one instant: the frame ends,

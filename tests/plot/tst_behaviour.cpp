@@ -58,11 +58,11 @@ struct PlotFixture
     QGraphicsView* view = nullptr;
 };
 
-// The displayed value less its jitter, which is the process-wide value just used.
+// The displayed value less its jitter: the process-wide value just used, scaled to the forecast.
 double unjittered(Plot& plot)
 {
     const double value = plot.displayedValue();
-    return value - jitterValue;
+    return value - jitterValue * jitterAmplitude(plot.forecastValue());
 }
 
 } // namespace
@@ -235,7 +235,7 @@ void BehaviourTest::onlyRedrawAddsPoints()
     QCOMPARE(first.elementCount(), 2);
     QCOMPARE(QPointF(first.elementAt(0)), QPointF(0.0, 0.0));
     // Mean (10 + 30) / 2 = 20 blended with the forecast 50, plus the jitter.
-    const double value = first.currentPosition().y() - jitterValue;
+    const double value = first.currentPosition().y() - jitterValue * jitterAmplitude(50.0);
     QVERIFY2(value >= 0.25 * 50.0 + 0.75 * 20.0 - 1e-9 && value < 50.0,
              qPrintable(QString::number(value)));
 
@@ -254,7 +254,7 @@ void BehaviourTest::newestPointAtEightTenths()
         fixture.items<QGraphicsLineItem>().first()->mapToScene(QPointF(0.0, forecast));
     double previousX = -1.0;
     for (int point = 0; point < 6; ++point) {
-        fixture.plot->skipTime(30);
+        fixture.plot->advanceClock(0.030);
         fixture.plot->setCurrentPath(40.0 + point, true);
         QGraphicsPathItem* curve = fixture.curve();
         const QPointF newest = curve->mapToScene(curve->path().currentPosition());
@@ -296,7 +296,7 @@ void BehaviourTest::drawsCurveOverForecastLine()
     PlotFixture fixture;
     fixture.plot->reset(100.0);
     for (int point = 0; point < 40; ++point) {
-        fixture.plot->skipTime(17);
+        fixture.plot->advanceClock(0.017);
         fixture.plot->setCurrentPath(100.0, true);
     }
     QCoreApplication::processEvents();

@@ -30,22 +30,23 @@ void FreshJitterTest::jitterIsDrawnEveryThousandCalls()
     const double secondDraw = randomInteger() % 3 - 1;
     seedRandomInteger(seed);
 
-    // With forecast 0 and no paths the displayed value is the jitter alone. The two plots
-    // share one count.
+    // With forecast 100 and no paths the displayed value is a quarter of the forecast plus the
+    // jitter, whole nanometres at that forecast. The two plots share one count.
     Plot red(nullptr);
     Plot blue(nullptr);
-    red.reset(0.0);
-    blue.reset(0.0);
+    red.reset(100.0);
+    blue.reset(100.0);
     Plot* plots[] = {&red, &blue};
+    const auto jitter = [&plots](int call) { return plots[call % 2]->displayedValue() - 25.0; };
 
     for (int call = 1; call <= 999; ++call) {
-        QCOMPARE(plots[call % 2]->displayedValue(), 0.0);
+        QCOMPARE(jitter(call), 0.0);
     }
-    QCOMPARE(plots[0]->displayedValue(), firstDraw);
+    QCOMPARE(jitter(0), firstDraw);
     for (int call = 1001; call <= 1999; ++call) {
-        QCOMPARE(plots[call % 2]->displayedValue(), firstDraw);
+        QCOMPARE(jitter(call), firstDraw);
     }
-    QCOMPARE(plots[0]->displayedValue(), secondDraw);
+    QCOMPARE(jitter(0), secondDraw);
     QCOMPARE(jitterCounter, 1u);
 }
 

@@ -79,7 +79,7 @@ void LongCurveTest::drawsTheVisibleStretchAsTheWholeCurve()
     // values zigzagging around the forecast.
     plot.reset(80.0);
     for (int point = 0; point < 600; ++point) {
-        plot.skipTime(17);
+        plot.advanceClock(0.017);
         plot.setCurrentPath(point % 40 < 20 ? 60.0 : 200.0, true);
     }
     QGraphicsPathItem* curve = nullptr;

@@ -1,7 +1,9 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "gas/constants.h"
+#include "gas/runsetup.h"
 #include "gas/substeps.h"
+
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
@@ -183,6 +185,26 @@ void ParameterMatrixTest::extremesStayFiniteAndInside()
                                    dialog->findChild<QLabel*>("expectancy_second"),
                                    dialog->findChild<QLabel*>("free_path_length_first"),
                                    dialog->findChild<QLabel*>("free_path_length_second")};
+
+    // Discs that would cover more of the box than hard discs can are refused, and said so.
+    const auto value = [&dialog](const char* name) {
+        return dialog->findChild<QSpinBox*>(name)->value();
+    };
+    const RunParameters parameters{value("temperature"),         value("mass_type_1"),
+                                   value("radius_type_1"),       value("num_particles_type_1"),
+                                   value("mass_type_2"),         value("radius_type_2"),
+                                   value("num_particles_type_2")};
+    const Box area{int(box.width()), int(box.height())};
+    const bool possible = packingFraction(RunPoint{parameters, area}) <= closePacking;
+    QCOMPARE(dialog->runParticles() != nullptr, possible);
+    if (!possible) {
+        QVERIFY(dialog->findChild<QLabel*>("run_state")
+                    ->text()
+                    .contains(QString::fromUtf8("не бывает")));
+        for (const QLabel* label : labels)
+            QCOMPARE(label->text(), QString::fromUtf8("—"));
+        return;
+    }
 
     for (int step = 1; step <= steps; ++step) {
         dialog->advanceBy(frameTime);

@@ -127,8 +127,9 @@ void RapidInputTest::buttonsAtAnyMoment_data()
     QTest::newRow("menu between ticks") << QStringList{"btn_start", "tick", "tick", "btn_menu"};
     QTest::newRow("close right after start") << QStringList{"btn_start", "close"};
     QTest::newRow("close between ticks") << QStringList{"btn_start", "tick", "close"};
+    // A second Stop continues the run.
     QTest::newRow("stop between ticks")
-        << QStringList{"btn_start", "tick", "btn_stop", "idle", "btn_stop", "idle", "btn_menu"};
+        << QStringList{"btn_start", "tick", "btn_stop", "idle", "btn_stop", "tick", "btn_menu"};
     QTest::newRow("start between ticks")
         << QStringList{"btn_start", "tick", "btn_start", "tick", "btn_start", "btn_menu"};
     QTest::newRow("stop then menu at once")

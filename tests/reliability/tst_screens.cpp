@@ -1,11 +1,13 @@
 #include "app/about.h"
 #include "app/mainwindow.h"
 #include "demonstration/demonstration.h"
+#include "demonstration/runstate.h"
 #include "gas/constants.h"
 #include "menudialogs.h"
 #include "screengrab.h"
 
 #include <QFontMetrics>
+#include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -36,17 +38,18 @@ struct Gas
 };
 
 // The lecture-room screens, as the desktop reports them (a screen with a device pixel ratio of
-// 2 reports half its pixels), the form font's point size on each, and whether About fits whole:
-// two portraits 260 high and 200 wide each cannot, on the smallest.
+// 2 reports half its pixels), the form font's point size on each at a ratio of 1 (a screen of
+// 3840 x 2160 shows the form of 1920 x 1080 twice as large), and whether the lecturer can
+// enlarge the results until their digits are 3 % of the screen's height.
 struct Screen
 {
     QSize size;
     int pointSize;
-    bool wholeAbout;
+    bool enlargesToAThirtieth;
 };
-const Screen screens[] = {{QSize(640, 480), 7, false},   {QSize(800, 600), 14, true},
+const Screen screens[] = {{QSize(640, 480), 7, false},   {QSize(800, 600), 14, false},
                           {QSize(1024, 768), 15, true},  {QSize(1366, 768), 15, true},
-                          {QSize(1920, 1080), 17, true}, {QSize(3840, 2160), 17, true}};
+                          {QSize(1920, 1080), 17, true}, {QSize(3840, 2160), 34, true}};
 
 const Screen& currentScreen()
 {
@@ -80,12 +83,68 @@ QString widgetOffScreen(QWidget* window)
 {
     const QRect screen = window->screen()->geometry();
     if (!screen.contains(windowGeometry(window)))
-        return QString("the window, at %1").arg(QVariant(windowGeometry(window)).toString());
+        return QString("the window, %1 x %2")
+            .arg(windowGeometry(window).width())
+            .arg(windowGeometry(window).height());
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->isVisible() && !screen.contains(onScreenGeometry(widget)))
             return QString("%1 at %2")
                 .arg(widget->objectName(), QVariant(onScreenGeometry(widget)).toString());
     }
+    return QString();
+}
+
+// The form's point size at the screen's device pixel ratio: a ratio of 2 lays out as the screen
+// of half the pixels, which is 1920 x 1080.
+int formPointSize(const Screen& screen, const QWidget* window)
+{
+    return window->devicePixelRatioF() >= 2 ? 17 : screen.pointSize;
+}
+
+// The height of the label's digits as a share of the screen's height.
+double digitShare(const QLabel* label)
+{
+    const QFontMetricsF metrics(label->font());
+    return metrics.tightBoundingRect("0123456789").height() / label->screen()->size().height();
+}
+
+// Each number whole, the one shown and any up to the largest: forecasts and values on the
+// largest screen stay below 10000 nm, and a number takes two decimals.
+QString numberNotWhole(const QWidget* window)
+{
+    for (const char* name : numberLabels) {
+        const auto* label = window->findChild<QLabel*>(name);
+        const QFontMetrics metrics(label->font());
+        const int room = label->contentsRect().width();
+        if (label->width() < 60)
+            return QString("%1 is %2 wide").arg(name).arg(label->width());
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            for (const QString& number :
+                 {label->text(), QString(4, digit) + '.' + QString(2, digit)}) {
+                if (metrics.horizontalAdvance(number) > room)
+                    return QString("%1 has %2 pixels for %3").arg(name).arg(room).arg(number);
+            }
+        }
+    }
+    return QString();
+}
+
+// A label over the view that shows all its text inside the view.
+QString overlayNotWhole(const QWidget* window, const char* name)
+{
+    const auto* label = window->findChild<QLabel*>(name);
+    const auto* view = window->findChild<QWidget*>("view");
+    if (!label->isVisible() || label->text().isEmpty())
+        return QString("%1 is not shown").arg(name);
+    if (!view->rect().contains(label->geometry()))
+        return QString("%1 lies outside the view").arg(name);
+    if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
+        return QString("%1 is cut: %2 x %3 for %4 x %5")
+            .arg(name)
+            .arg(label->width())
+            .arg(label->height())
+            .arg(label->sizeHint().width())
+            .arg(label->sizeHint().height());
     return QString();
 }
 
@@ -192,6 +251,7 @@ private slots:
     void demonstrationFits_data();
     void demonstrationFits();
     void menuAndAboutFit();
+    void enlargedResults();
     void trajectoryAtDeviceResolution();
 
 private:
@@ -222,7 +282,6 @@ std::unique_ptr<Demonstration> ScreensTest::showDemonstration()
 void ScreensTest::demonstrationFits_data()
 {
     QTest::addColumn<Gas>("gas");
-    QTest::addColumn<int>("pointSize");
 
     // Each CTest entry runs on one of the screens; the rows of the others wait for theirs.
     const QSize current = currentScreen().size;
@@ -232,8 +291,7 @@ void ScreensTest::demonstrationFits_data()
         if (screen.size != current)
             continue;
         for (const auto& [name, gas] : gases) {
-            QTest::addRow("%dx%d %s", screen.size.width(), screen.size.height(), name)
-                << gas << screen.pointSize;
+            QTest::addRow("%dx%d %s", screen.size.width(), screen.size.height(), name) << gas;
         }
     }
 }
@@ -241,8 +299,8 @@ void ScreensTest::demonstrationFits_data()
 void ScreensTest::demonstrationFits()
 {
     QFETCH(Gas, gas);
-    QFETCH(int, pointSize);
     const auto dialog = showDemonstration();
+    const int pointSize = formPointSize(currentScreen(), dialog.get());
     QVERIFY(coversItsScreen(dialog.get()));
 
     const auto set = [&dialog](const char* name, int value) {
@@ -256,9 +314,20 @@ void ScreensTest::demonstrationFits()
     set("mass_type_1", gas.massFirst);
     set("mass_type_2", gas.massSecond);
     QTest::mouseClick(dialog->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
-    for (int step = 0; step < 30; ++step)
+    // A gas slower than the clock runs for longer than the seconds its rate is measured over.
+    const bool slow = dialog->runParticles() && dialog->runSchedule().clockRate() < 1;
+    for (int step = 0; step < (slow ? 240 : 30); ++step)
         dialog->advanceBy(frameTime);
     QTest::qWait(50);
+
+    // The model's time, and the rate of a slow gas, written in the form's font or larger.
+    const auto* state = dialog->findChild<QLabel*>("run_state");
+    if (dialog->runParticles()) {
+        QVERIFY2(state->text().contains(QString::fromUtf8("Время модели")),
+                 qPrintable(state->text()));
+        QCOMPARE(state->text().contains(QString::fromUtf8("Медленнее часов")), slow);
+    }
+    QVERIFY(state->font().pointSize() >= pointSize);
 
     const QString off = widgetOffScreen(dialog.get());
     QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
@@ -272,22 +341,12 @@ void ScreensTest::demonstrationFits()
                      qPrintable(QString("%1 in %2").arg(widget->objectName(), box)));
     }
 
-    // Each number whole, the one shown and any up to the largest: forecasts and values on the
-    // largest screen stay below 10000 nm, and a number takes two decimals.
-    for (const char* name : numberLabels) {
-        const auto* label = dialog->findChild<QLabel*>(name);
-        const QFontMetrics metrics(label->font());
-        const int room = label->contentsRect().width();
-        QVERIFY(label->width() >= 60);
-        QVERIFY2(
-            metrics.horizontalAdvance(label->text()) <= room,
-            qPrintable(QString("%1 shows %2 in %3 pixels").arg(name, label->text()).arg(room)));
-        for (char digit = '0'; digit <= '9'; ++digit) {
-            const QString widest = QString(4, digit) + '.' + QString(2, digit);
-            QVERIFY2(
-                metrics.horizontalAdvance(widest) <= room,
-                qPrintable(QString("%1 has %2 pixels for %3").arg(name).arg(room).arg(widest)));
-        }
+    const QString cut = numberNotWhole(dialog.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    // The state of the run and the keys, whole over the view; a gas that cannot be says so.
+    for (const char* name : {"run_state", "key_hints"}) {
+        const QString overlay = overlayNotWhole(dialog.get(), name);
+        QVERIFY2(overlay.isEmpty(), qPrintable(overlay));
     }
 
     // Each graph whole inside its box's frame, with no more room under it than the margin of
@@ -295,7 +354,7 @@ void ScreensTest::demonstrationFits()
     for (const char* name : {"plot_first", "plot_second"}) {
         const auto* plot = dialog->findChild<QWidget*>(name);
         const QWidget* box = plot->parentWidget();
-        QCOMPARE(plot->height(), 130);
+        QCOMPARE(plot->height(), 130 * std::max(17, pointSize) / 17);
         QVERIFY2(box->contentsRect().contains(plot->geometry()), name);
         const int under = box->contentsRect().bottom() - plot->geometry().bottom();
         QVERIFY2(under <= box->layout()->contentsMargins().bottom(),
@@ -332,8 +391,6 @@ void ScreensTest::menuAndAboutFit()
     for (const char* name : {"label_6", "label_7"})
         QVERIFY2(fitsOnOneLine(menu.findChild<QLabel*>(name)), name);
 
-    if (!currentScreen().wholeAbout)
-        QSKIP("About does not fit this screen whole");
     bool seen = false;
     QString aboutOff;
     runFromMenu<About>(menu, "btn_about", [&](About* about) {
@@ -342,6 +399,93 @@ void ScreensTest::menuAndAboutFit()
     });
     QVERIFY2(seen, "About never covered the screen");
     QVERIFY2(aboutOff.isEmpty(), qPrintable(aboutOff + " reaches past the screen"));
+}
+
+void ScreensTest::enlargedResults()
+{
+    const auto dialog = showDemonstration();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btn_start"), Qt::LeftButton);
+    const auto run = [&dialog] {
+        for (int step = 0; step < 30; ++step)
+            dialog->advanceBy(frameTime);
+        QTest::qWait(50);
+    };
+    run();
+    const auto* value = dialog->findChild<QLabel*>("free_path_length_first");
+    const double normal = digitShare(value);
+    const auto press = [&dialog](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(dialog.get(), key, Qt::ControlModifier);
+    };
+    press(Qt::Key_Plus, 20);
+    run();
+    const double largest = digitShare(value);
+
+    // Lines that carry the lesson, in device pixels.
+    const qreal ratio = dialog->devicePixelRatioF();
+    const auto* view = dialog->findChild<QGraphicsView*>("view");
+    QList<QPen> trajectoryPens;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item))
+            trajectoryPens << path->pen();
+    }
+    QList<QPen> graphPens;
+    for (const char* name : {"plot_first", "plot_second"}) {
+        for (QGraphicsItem* item :
+             dialog->findChild<QWidget*>(name)->findChild<QGraphicsView*>()->scene()->items()) {
+            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item))
+                graphPens << line->pen();
+            else if (auto* curve = qgraphicsitem_cast<QGraphicsPathItem*>(item))
+                graphPens << curve->pen();
+        }
+    }
+    QCOMPARE(trajectoryPens.size(), 2);
+    QCOMPARE(graphPens.size(), 4);
+    double thinnest = 1e9;
+    for (const QPen& pen : trajectoryPens + graphPens) {
+        QVERIFY(pen.isCosmetic());
+        thinnest = std::min(thinnest, std::max(1.0, pen.widthF()));
+    }
+    const QSize screen = dialog->screen()->size();
+    qInfo("%dx%d at ratio %g: digits %.2f %% of the screen's height at the normal size, %.2f %% "
+          "at the largest (step %d); lines %g device pixels",
+          screen.width(), screen.height(), ratio, 100 * normal, 100 * largest, resultsEnlargement,
+          thinnest);
+    if (screen.height() * ratio >= 2160)
+        QVERIFY2(thinnest >= 2, qPrintable(QString("a line %1 device pixels wide").arg(thinnest)));
+    if (currentScreen().enlargesToAThirtieth)
+        QVERIFY2(largest >= 0.03, qPrintable(QString("digits %1 of the height").arg(largest)));
+    QVERIFY(largest >= normal);
+
+    // At the largest, everything still on the screen and whole.
+    const QString off = widgetOffScreen(dialog.get());
+    QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
+    const QString cut = numberNotWhole(dialog.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    for (const char* name : {"run_state", "key_hints"}) {
+        const QString overlay = overlayNotWhole(dialog.get(), name);
+        QVERIFY2(overlay.isEmpty(), qPrintable(overlay));
+    }
+    for (const char* name : {"plot_first", "plot_second"}) {
+        const auto* plot = dialog->findChild<QWidget*>(name);
+        QVERIFY2(plot->parentWidget()->contentsRect().contains(plot->geometry()), name);
+    }
+    // The whole box still in the view.
+    const QRect boxOnView = view->mapFromScene(view->sceneRect()).boundingRect();
+    QVERIFY(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(boxOnView));
+
+    // The size is kept for the next dialog, and the lecturer can go back.
+    const int step = resultsEnlargement;
+    {
+        const auto next = showDemonstration();
+        QCOMPARE(resultsEnlargement, step);
+        QCOMPARE(digitShare(next->findChild<QLabel*>("free_path_length_first")), largest);
+    }
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    press(Qt::Key_Minus, 20);
+    QCOMPARE(resultsEnlargement, 0);
+    QCOMPARE(digitShare(value), normal);
 }
 
 void ScreensTest::trajectoryAtDeviceResolution()
