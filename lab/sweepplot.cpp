@@ -18,7 +18,7 @@ constexpr double capHalfWidth = 7;
 // straight.
 constexpr double markSpacing = 7;
 
-// A measured mean's mark: filled for the distance travelled, open for the straight line.
+// How drawMeasured draws a mark.
 enum class Mark
 {
     filled,
