@@ -54,13 +54,15 @@ mfp_configure_compressed(mfp_changelog ${PROJECT_SOURCE_DIR}/packaging/changelog
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${MFP_CHANGELOG}.gz
         DESTINATION ${MFP_INSTALL_DOCDIR})
 
-# The lab tool's manual page, with the project's version, compressed as the changelog is.
-if(TARGET mean-free-path-lab)
-  set(MFP_LAB_MANUAL ${PROJECT_BINARY_DIR}/packaging/mean-free-path-lab.1)
-  mfp_configure_compressed(mfp_lab_manual ${PROJECT_SOURCE_DIR}/docs/mean-free-path-lab.1.in
-                           ${MFP_LAB_MANUAL} "the lab tool's manual page")
-  install(FILES ${MFP_LAB_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+# The manual pages, with the project's version, compressed as the changelog is.
+foreach(program mean-free-path mean-free-path-lab)
+  if(TARGET ${program})
+    set(manual ${PROJECT_BINARY_DIR}/packaging/${program}.1)
+    mfp_configure_compressed(${program}_manual ${PROJECT_SOURCE_DIR}/docs/${program}.1.in
+                             ${manual} "the manual page of ${program}")
+    install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
 
 # The emblem is 200 x 200, a size the hicolor theme has no folder for; pixmaps takes
 # any size.

@@ -2,6 +2,6 @@
 
 #include <QRgb>
 
-// The colours of the tracked discs and of their trajectories.
+// The colours of the species: the tracked discs, their trajectories and the lab tool's pictures.
 constexpr QRgb trackedColourFirst = 0xffdc0000;
 constexpr QRgb trackedColourSecond = 0xff0000dc;

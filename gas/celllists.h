@@ -3,6 +3,19 @@
 #include <cstddef>
 #include <vector>
 
+// The cell of a position along one axis of cellCount cells, given in cells from the first
+// one's start: everything before the first cell is in it, everything past the last one in that
+// (NaN included). Clamping keeps neighbours neighbours.
+inline int clampedCell(double cells, int cellCount)
+{
+    if (!(cells >= 0))
+        return 0;
+    if (cells >= cellCount - 1)
+        return cellCount - 1;
+    // Truncation is the floor here, since the value is not negative.
+    return static_cast<int>(cells);
+}
+
 // Discs filed by cell of a grid: each cell's discs form a list threaded through arrays indexed
 // by disc, linked both ways, so that a disc is filed anew in constant time and a cell's discs
 // are walked without a search. The buffers grow only with the numbers of cells and discs.

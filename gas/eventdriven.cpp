@@ -33,14 +33,6 @@ double inside(double coordinate, double limit)
     return std::min(std::max(coordinate, 0.0), std::max(limit, 0.0));
 }
 
-int clampedIndex(double coordinate, double size, int count)
-{
-    const double index = coordinate / size;
-    if (!(index >= 0))
-        return 0;
-    return std::min(static_cast<int>(index), count - 1);
-}
-
 // The time to the next boundary along one axis, from a position in the cell starting at
 // cellStart; never if the motion leaves the grid there or does not move along the axis.
 double delayToBoundary(double position, double velocity, double cellStart, double cellSize,
@@ -134,8 +126,8 @@ void EventDrivenGas::setUpGrid()
     lists.reset(columns * rows, count);
     for (int i = 0; i < count; ++i) {
         Place& place = pending[i].place;
-        place = Place{clampedIndex(bodies[i].x, cellWidth, columns),
-                      clampedIndex(bodies[i].y, cellHeight, rows)};
+        place = Place{clampedCell(bodies[i].x / cellWidth, columns),
+                      clampedCell(bodies[i].y / cellHeight, rows)};
         lists.insert(i, place.row * columns + place.column);
     }
 }

@@ -22,7 +22,7 @@ double GasTally::closePath(int i, const Disc& disc, double time)
     OpenPath& open = paths[i];
     open.path.advance(time - open.openedAt);
     const Species s = speciesOf(i);
-    Book& book = books[s];
+    Book& book = books[indexOf(s)];
     const double length = open.path.travelled();
     if (open.sampling) {
         book.travelled.addCompleted(i - book.offset, length);
@@ -49,7 +49,7 @@ double GasTally::openPath(int i, double time) const
 
 PathStatistics GasTally::travelled(Species s, double time)
 {
-    Book& book = books[s];
+    Book& book = books[indexOf(s)];
     for (int i = book.offset; i < book.offset + book.count; ++i) {
         if (paths[i].sampling)
             book.travelled.setUnfinished(i - book.offset, openPath(i, time));
@@ -59,7 +59,7 @@ PathStatistics GasTally::travelled(Species s, double time)
 
 PathStatistics GasTally::straight(Species s, const DiscSpan& discs)
 {
-    Book& book = books[s];
+    Book& book = books[indexOf(s)];
     for (int i = book.offset; i < book.offset + book.count; ++i) {
         if (paths[i].sampling)
             book.straight.setUnfinished(i - book.offset, paths[i].path.straight(discs[i]));
@@ -69,7 +69,7 @@ PathStatistics GasTally::straight(Species s, const DiscSpan& discs)
 
 double GasTally::trackedMean(Species s, double time) const
 {
-    const Book& book = books[s];
+    const Book& book = books[indexOf(s)];
     if (book.tracked < 0)
         return none;
     RunningFreePath gathered = book.trackedPaths;

@@ -6,6 +6,7 @@
 #include "gas/freepathtally.h"
 #include "gas/runningfreepath.h"
 #include "gas/runsetup.h"
+#include "gas/species.h"
 #include "gas/timestep.h"
 
 #include <functional>
@@ -23,11 +24,9 @@ class PairGrid;
 class GasTally
 {
 public:
-    enum Species
-    {
-        first,
-        second
-    };
+    using Species = ::Species;
+    static constexpr Species first = Species::first;
+    static constexpr Species second = Species::second;
 
     // Opens every disc's first path at time 0 where the disc is.
     GasTally(const RunParameters& parameters, const DiscSpan& discs);
@@ -51,11 +50,11 @@ public:
     // the open ones end at the discs as given.
     PathStatistics straight(Species s, const DiscSpan& discs);
     // Collisions of the species' discs, each disc's collision counted.
-    long long collisions(Species s) const { return books[s].collisions; }
+    long long collisions(Species s) const { return books[indexOf(s)].collisions; }
     // The tracked disc's mean as the graph gathers it, (sum + open) / (count + 1), its first
     // path from the start included; NaN where the species has no disc.
     double trackedMean(Species s, double time) const;
-    int tracked(Species s) const { return books[s].tracked; }
+    int tracked(Species s) const { return books[indexOf(s)].tracked; }
 
 private:
     struct OpenPath
@@ -79,7 +78,7 @@ private:
         long long collisions = 0;
         RunningFreePath trackedPaths;
     };
-    Species speciesOf(int i) const { return i < books[second].offset ? first : second; }
+    Species speciesOf(int i) const { return i < books[indexOf(second)].offset ? first : second; }
 
     std::vector<OpenPath> paths;
     Book books[2];

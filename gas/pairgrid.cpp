@@ -15,19 +15,6 @@ constexpr double cellMargin = 1;
 // a sparse gas of small discs would otherwise spend its build on empty cells.
 constexpr double cellsPerDiscAtMost = 64;
 
-// The cell of a coordinate along one axis, with everything before the first cell in it and
-// everything past the last one in that (NaN included). Clamping keeps neighbours neighbours.
-int clampedCell(double coordinate, double cellsPerUnit, int cellCount)
-{
-    const double cell = coordinate * cellsPerUnit;
-    if (!(cell >= 0))
-        return 0;
-    if (cell >= cellCount - 1)
-        return cellCount - 1;
-    // Truncation is the floor here, since the value is not negative.
-    return static_cast<int>(cell);
-}
-
 } // namespace
 
 void PairGrid::build(const DiscSpan& discs, const Box& box)
@@ -36,16 +23,21 @@ void PairGrid::build(const DiscSpan& discs, const Box& box)
     double largestRadius = 0;
     for (int i = 0; i < count; ++i)
         largestRadius = std::max(largestRadius, discs[i].radius);
-    const double area = double(box.width) * box.height;
-    const double cellSize = std::max(2 * largestRadius + cellMargin,
-                                     std::sqrt(area / (cellsPerDiscAtMost * std::max(count, 1))));
-    cellsPerUnit = 1 / cellSize;
-    columns = std::max(1, static_cast<int>(std::ceil(box.width / cellSize)));
-    rows = std::max(1, static_cast<int>(std::ceil(box.height / cellSize)));
+    const double size = cellSize(largestRadius, count, box);
+    cellsPerUnit = 1 / size;
+    columns = std::max(1, static_cast<int>(std::ceil(box.width / size)));
+    rows = std::max(1, static_cast<int>(std::ceil(box.height / size)));
 
     lists.reset(columns * rows, count);
     for (int i = 0; i < count; ++i)
         lists.insert(i, cellOf(discs[i]));
+}
+
+double PairGrid::cellSize(double largestRadius, int discCount, const Box& box)
+{
+    const double area = double(box.width) * box.height;
+    return std::max(2 * largestRadius + cellMargin,
+                    std::sqrt(area / (cellsPerDiscAtMost * std::max(discCount, 1))));
 }
 
 void PairGrid::update(const DiscSpan& discs, int i)
@@ -56,8 +48,8 @@ void PairGrid::update(const DiscSpan& discs, int i)
 int PairGrid::findPartner(const DiscSpan& discs, int i) const
 {
     const Disc& p = discs[i];
-    const int column = clampedCell(p.x + p.radius, cellsPerUnit, columns);
-    const int row = clampedCell(p.y + p.radius, cellsPerUnit, rows);
+    const int column = clampedCell((p.x + p.radius) * cellsPerUnit, columns);
+    const int row = clampedCell((p.y + p.radius) * cellsPerUnit, rows);
     // Every candidate is tested, so the least index that passes is the reference's first.
     int partner = -1;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r) {
@@ -74,6 +66,6 @@ int PairGrid::findPartner(const DiscSpan& discs, int i) const
 
 int PairGrid::cellOf(const Disc& p) const
 {
-    return clampedCell(p.y + p.radius, cellsPerUnit, rows) * columns +
-           clampedCell(p.x + p.radius, cellsPerUnit, columns);
+    return clampedCell((p.y + p.radius) * cellsPerUnit, rows) * columns +
+           clampedCell((p.x + p.radius) * cellsPerUnit, columns);
 }

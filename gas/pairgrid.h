@@ -20,6 +20,9 @@ public:
     // -1 if there is none. Expects every disc filed where it is now.
     int findPartner(const DiscSpan& discs, int i) const;
 
+    // The width of a cell, nm, for discCount discs of at most largestRadius in the box.
+    static double cellSize(double largestRadius, int discCount, const Box& box);
+
 private:
     int cellOf(const Disc& d) const;
 

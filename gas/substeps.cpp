@@ -1,54 +1,20 @@
 #include "gas/substeps.h"
 
 #include "gas/constants.h"
+#include "gas/species.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
-
-namespace {
-
-struct Species
-{
-    int count;
-    int mass;
-    int radius;
-    double forecast; // nm
-};
-
-// The species present, red first.
-std::vector<Species> speciesOf(const RunPoint& point)
-{
-    const RunParameters& p = point.parameters;
-    const Forecasts forecasts = computeForecasts(p, point.box);
-    std::vector<Species> present;
-    if (p.countFirst > 0)
-        present.push_back({p.countFirst, p.massFirst, p.radiusFirst, forecasts.first});
-    if (p.countSecond > 0)
-        present.push_back({p.countSecond, p.massSecond, p.radiusSecond, forecasts.second});
-    return present;
-}
-
-} // namespace
-
-double settledSpeed(const RunParameters& p, int mass)
-{
-    double energy = 0; // sum of m v², amu (nm/s)²
-    int discs = 0;
-    for (const Species& s : speciesOf(RunPoint{p, Box{1, 1}})) {
-        energy += s.count * double(s.mass) * meanSquareSpeed(p, s.mass) * metresToNanometres *
-                  metresToNanometres;
-        discs += s.count;
-    }
-    return discs == 0 ? 0 : std::sqrt(energy / (double(discs) * mass));
-}
 
 double smallestContact(const RunParameters& p)
 {
     double smallest = std::numeric_limits<double>::infinity();
-    for (const Species& s : speciesOf(RunPoint{p, Box{1, 1}}))
-        smallest = std::min(smallest, 2.0 * s.radius);
+    for (const SpeciesParameters& s : speciesOf(p)) {
+        if (s.count > 0)
+            smallest = std::min(smallest, 2.0 * s.radius);
+    }
     return smallest;
 }
 
@@ -60,24 +26,31 @@ double denseGasFactor(const RunPoint& point)
 int subStepsPerFrame(const RunPoint& point, double frameSeconds)
 {
     const RunParameters& p = point.parameters;
-    const std::vector<Species> present = speciesOf(point);
-    if (present.empty())
+    const Forecasts forecasts = computeForecasts(p, point.box);
+    const double forecast[] = {forecasts.first, forecasts.second};
+    const std::array<SpeciesParameters, 2> species = speciesOf(p);
+    int lightest = std::numeric_limits<int>::max();
+    int heaviest = 0;
+    for (const SpeciesParameters& s : species) {
+        if (s.count > 0) {
+            lightest = std::min(lightest, s.mass);
+            heaviest = std::max(heaviest, s.mass);
+        }
+    }
+    if (heaviest == 0)
         return 1;
-    int lightest = present.front().mass;
-    for (const Species& s : present)
-        lightest = std::min(lightest, s.mass);
-    // Sub-steps that one speed needs to cover a frame in strides of the given length.
+    // Sub-steps that one speed (m/s) needs to cover a frame in strides of the given length (nm).
     const auto stepsFor = [&](double speed, double stride) {
-        return stride > 0 ? speed * frameSeconds / stride : 1.0;
+        return stride > 0 ? speed * metresToNanometres * frameSeconds / stride : 1.0;
     };
     double steps = stepsFor(settledSpeed(p, lightest), contactReach * smallestContact(p));
-    int heaviest = present.front().mass;
-    for (const Species& s : present)
-        heaviest = std::max(heaviest, s.mass);
     const double factor = denseGasFactor(point);
-    for (const Species& s : present) {
+    for (std::size_t k = 0; k < species.size(); ++k) {
+        const SpeciesParameters& s = species[k];
+        if (s.count == 0)
+            continue;
         const double reach = s.mass < heaviest ? lighterSpeciesPathReach : freePathReach;
-        steps = std::max(steps, stepsFor(settledSpeed(p, s.mass), reach * s.forecast / factor));
+        steps = std::max(steps, stepsFor(settledSpeed(p, s.mass), reach * forecast[k] / factor));
     }
     // A frame far too long for the gas asks for more sub-steps than an int counts.
     const double most = std::numeric_limits<int>::max();

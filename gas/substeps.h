@@ -17,10 +17,6 @@ constexpr double contactReach = 0.05;
 constexpr double freePathReach = 0.015;
 constexpr double lighterSpeciesPathReach = 0.012;
 
-// The rms speed in nm/s of discs of the given mass once the gas has shared the energy of its
-// set-up equally among its discs (see meanSquareSpeed).
-double settledSpeed(const RunParameters& parameters, int mass);
-
 // The smallest sum of two radii among the species present, nm.
 double smallestContact(const RunParameters& parameters);
 

@@ -14,11 +14,6 @@ constexpr double minimumExpected = 5;
 constexpr double speedReach = 4;
 constexpr double pathReach = 6;
 
-const SpeciesDistributions& speciesOf(const Distributions& run, bool first)
-{
-    return first ? run.first : run.second;
-}
-
 // The component's sigma in nm/s of a species of the given mass at the mean energy per disc.
 double speedSigma(double meanEnergy, double mass)
 {
@@ -102,13 +97,13 @@ void fitBins(FittedHistogram& h, int fittedParameters)
     h.degreesOfFreedom = groups - 1 - fittedParameters;
 }
 
-FittedHistogram speedHistogram(const std::vector<const Distributions*>& runs, bool first)
+FittedHistogram speedHistogram(const std::vector<const Distributions*>& runs, Species species)
 {
     std::vector<double> speeds;
     std::vector<std::pair<double, double>> parts; // each run's sigma and number of discs
     double widest = 0;
     for (const Distributions* run : runs) {
-        const SpeciesDistributions& s = speciesOf(*run, first);
+        const SpeciesDistributions& s = run->of(species);
         const double sigma = speedSigma(run->meanEnergy, s.mass);
         parts.emplace_back(sigma, double(s.speeds.size()));
         widest = std::max(widest, sigma);
@@ -136,11 +131,11 @@ FittedHistogram speedHistogram(const std::vector<const Distributions*>& runs, bo
     return h;
 }
 
-FittedHistogram pathHistogram(const std::vector<const Distributions*>& runs, bool first)
+FittedHistogram pathHistogram(const std::vector<const Distributions*>& runs, Species species)
 {
     std::vector<double> paths;
     for (const Distributions* run : runs) {
-        const SpeciesDistributions& s = speciesOf(*run, first);
+        const SpeciesDistributions& s = run->of(species);
         paths.insert(paths.end(), s.paths.begin(), s.paths.end());
     }
     double sum = 0;

@@ -39,11 +39,11 @@ struct FittedHistogram
 // species (equipartition), so each disc of the species has on average the run's mean kinetic
 // energy per disc E = m sigma^2: sigma^2 = E / m for each component of its velocity. The theory
 // is the mixture of the runs' distributions, each weighted by its discs.
-FittedHistogram speedHistogram(const std::vector<const Distributions*>& runs, bool first);
+FittedHistogram speedHistogram(const std::vector<const Distributions*>& runs, Species species);
 
 // The distances travelled between collisions against the exponential distribution whose mean
 // is the measured mean of the pooled paths.
-FittedHistogram pathHistogram(const std::vector<const Distributions*>& runs, bool first);
+FittedHistogram pathHistogram(const std::vector<const Distributions*>& runs, Species species);
 
 // The species' mean kinetic energies over time, averaged over the runs sample by sample, with
 // the even share they tend to.

@@ -17,11 +17,6 @@ namespace {
 constexpr double metresPerSecond = 1e9;
 constexpr int curveSamples = 300;
 
-QString speciesName(bool first)
-{
-    return first ? LabText::tr("red") : LabText::tr("blue");
-}
-
 QString number(double v)
 {
     return QString::number(v, 'g', 10);
@@ -33,9 +28,10 @@ double unitOf(Histogram kind)
     return kind == Histogram::speed ? metresPerSecond : 1;
 }
 
-FittedHistogram fitted(Histogram kind, const std::vector<const Distributions*>& runs, bool first)
+FittedHistogram fitted(Histogram kind, const std::vector<const Distributions*>& runs,
+                       Species species)
 {
-    return kind == Histogram::speed ? speedHistogram(runs, first) : pathHistogram(runs, first);
+    return kind == Histogram::speed ? speedHistogram(runs, species) : pathHistogram(runs, species);
 }
 
 bool hasSamples(const FittedHistogram& h)
@@ -66,7 +62,7 @@ LegendEntry temperatureEntry(const LabOptions& o, double meanEnergy)
 }
 
 void drawBins(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
-              bool first)
+              Species species)
 {
     QPainterPath outline;
     outline.moveTo(frame.at(0, 0));
@@ -78,15 +74,15 @@ void drawBins(QPainter& painter, const PlotFrame& frame, const FittedHistogram& 
         outline.lineTo(frame.at(bin.high / unit, density));
     }
     outline.lineTo(frame.at(h.bins.size() > 1 ? h.bins[h.bins.size() - 2].high / unit : 0, 0));
-    QColor fill = speciesColour(first);
+    QColor fill = speciesColour(species);
     fill.setAlpha(50);
-    painter.setPen(QPen(speciesColour(first), 1.2));
+    painter.setPen(QPen(speciesColour(species), 1.2));
     painter.setBrush(fill);
     painter.drawPath(outline);
 }
 
 void drawDensity(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
-                 double last, bool first)
+                 double last, Species species)
 {
     QPainterPath curve;
     for (int i = 0; i <= curveSamples; ++i) {
@@ -97,7 +93,7 @@ void drawDensity(QPainter& painter, const PlotFrame& frame, const FittedHistogra
         else
             curve.lineTo(p);
     }
-    painter.setPen(QPen(speciesColour(first).darker(150), 2.5, Qt::DashLine));
+    painter.setPen(QPen(speciesColour(species).darker(150), 2.5, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(curve);
 }
@@ -106,7 +102,8 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
                     const std::vector<const Distributions*>& runs)
 {
     const double unit = unitOf(kind);
-    const FittedHistogram histograms[] = {fitted(kind, runs, true), fitted(kind, runs, false)};
+    const FittedHistogram histograms[] = {fitted(kind, runs, Species::first),
+                                          fitted(kind, runs, Species::second)};
     double right = 0;
     double top = 0;
     for (const FittedHistogram& h : histograms) {
@@ -130,33 +127,33 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
         speed ? LabText::tr("speed, m/s") : LabText::tr("free path, nm"),
         speed ? LabText::tr("probability density, s/m") : LabText::tr("probability density, 1/nm"));
     QVector<LegendEntry> legend;
-    for (bool first : {true, false}) {
-        const FittedHistogram& h = histograms[first ? 0 : 1];
+    for (Species species : bothSpecies) {
+        const FittedHistogram& h = histograms[indexOf(species)];
         if (!hasSamples(h))
             continue;
-        drawBins(painter, frame, h, unit, first);
-        drawDensity(painter, frame, h, unit, right, first);
-        QColor fill = speciesColour(first);
+        drawBins(painter, frame, h, unit, species);
+        drawDensity(painter, frame, h, unit, right, species);
+        QColor fill = speciesColour(species);
         fill.setAlpha(50);
         const QString measured =
             (speed ? LabText::tr("%1, measured: %2 discs") : LabText::tr("%1, measured: %2 paths"))
-                .arg(speciesName(first))
+                .arg(speciesName(species))
                 .arg(h.samples);
         const QString theory =
             speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4")
-                        .arg(speciesName(first))
+                        .arg(speciesName(species))
                         .arg(h.scale / unit, 0, 'f', 2)
                         .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
                         .arg(h.distance, 0, 'f', 3)
                   : LabText::tr("%1, exponential, measured mean %2 nm; chi2/dof %3, D %4")
-                        .arg(speciesName(first))
+                        .arg(speciesName(species))
                         .arg(h.scale, 0, 'f', 2)
                         .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
                         .arg(h.distance, 0, 'f', 3);
-        legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(first), 1.2),
+        legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(species), 1.2),
                               fill}
                << LegendEntry{theory, LegendEntry::Sign::line,
-                              QPen(speciesColour(first).darker(150), 2.5, Qt::DashLine)};
+                              QPen(speciesColour(species).darker(150), 2.5, Qt::DashLine)};
     }
     if (speed && !runs.empty()) {
         double energy = 0;
@@ -200,15 +197,16 @@ void drawEnergies(QPainter& painter, const LabOptions& o,
     painter.drawLine(frame.at(0, e.evenShare),
                      frame.at(e.times.empty() ? 1 : e.times.back(), e.evenShare));
     QVector<LegendEntry> legend;
-    for (bool first : {true, false}) {
-        if ((first ? p.countFirst : p.countSecond) == 0)
+    for (Species species : bothSpecies) {
+        if (speciesOf(p)[indexOf(species)].count == 0)
             continue;
-        painter.setPen(QPen(speciesColour(first), 2));
-        painter.drawPath(polyline(frame, e.times, first ? e.first : e.second));
-        legend << LegendEntry{LabText::tr("%1, measured; last quarter %2 of the even share")
-                                  .arg(speciesName(first))
-                                  .arg(first ? e.shareFirst : e.shareSecond, 0, 'f', 3),
-                              LegendEntry::Sign::line, QPen(speciesColour(first), 2)};
+        painter.setPen(QPen(speciesColour(species), 2));
+        painter.drawPath(polyline(frame, e.times, species == Species::first ? e.first : e.second));
+        legend << LegendEntry{
+            LabText::tr("%1, measured; last quarter %2 of the even share")
+                .arg(speciesName(species))
+                .arg(species == Species::first ? e.shareFirst : e.shareSecond, 0, 'f', 3),
+            LegendEntry::Sign::line, QPen(speciesColour(species), 2)};
     }
     legend << LegendEntry{
         LabText::tr("equipartition: the mean energy per disc, %1 yJ").arg(e.evenShare, 0, 'f', 3),
@@ -223,17 +221,18 @@ QByteArray histogramCsv(Histogram kind, const std::vector<const Distributions*>&
     QString text = speed ? QStringLiteral("species,low_m_per_s,high_m_per_s,count,expected\n")
                          : QStringLiteral("species,low_nm,high_nm,count,expected\n");
     const double unit = unitOf(kind);
-    for (bool first : {true, false}) {
-        const FittedHistogram h = fitted(kind, runs, first);
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = fitted(kind, runs, species);
         if (!hasSamples(h))
             continue;
         for (const HistogramBin& bin : h.bins)
-            text += QStringLiteral("%1,%2,%3,%4,%5\n")
-                        .arg(first ? QStringLiteral("red") : QStringLiteral("blue"))
-                        .arg(number(bin.low / unit))
-                        .arg(std::isinf(bin.high) ? QString() : number(bin.high / unit))
-                        .arg(bin.count)
-                        .arg(number(bin.expected));
+            text +=
+                QStringLiteral("%1,%2,%3,%4,%5\n")
+                    .arg(species == Species::first ? QStringLiteral("red") : QStringLiteral("blue"))
+                    .arg(number(bin.low / unit))
+                    .arg(std::isinf(bin.high) ? QString() : number(bin.high / unit))
+                    .arg(bin.count)
+                    .arg(number(bin.expected));
     }
     return text.toUtf8();
 }
@@ -282,20 +281,20 @@ QString distributionSummary(Histogram kind, const std::vector<const Distribution
             .arg(start, 0, 'f', 2)
             .arg(end, 0, 'f', 2);
     }
-    for (bool first : {true, false}) {
-        const FittedHistogram h = fitted(kind, runs, first);
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = fitted(kind, runs, species);
         if (!hasSamples(h))
             continue;
         text += kind == Histogram::speed
                     ? LabText::tr("Speeds, %1: %2 discs against the 2-D Maxwell distribution with "
                                   "sigma %3 m/s from the energy shared evenly; %4\n")
-                          .arg(speciesName(first))
+                          .arg(speciesName(species))
                           .arg(h.samples)
                           .arg(h.scale / metresPerSecond, 0, 'f', 3)
                           .arg(fitText(h))
                     : LabText::tr("Paths, %1: %2 paths against the exponential distribution with "
                                   "the measured mean %3 nm; %4\n")
-                          .arg(speciesName(first))
+                          .arg(speciesName(species))
                           .arg(h.samples)
                           .arg(h.scale, 0, 'f', 2)
                           .arg(fitText(h));

@@ -39,9 +39,9 @@ DistributionRecorder::DistributionRecorder(const RunParameters& parameters, long
     result.second.mass = parameters.massSecond;
 }
 
-void DistributionRecorder::pathClosed(bool first, double path)
+void DistributionRecorder::pathClosed(Species species, double path)
 {
-    (first ? result.first : result.second).paths.push_back(path);
+    result.of(species).paths.push_back(path);
 }
 
 void DistributionRecorder::stepDone(long long step, const DiscSpan& discs)

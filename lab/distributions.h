@@ -2,6 +2,7 @@
 
 #include "gas/discspan.h"
 #include "gas/runsetup.h"
+#include "gas/species.h"
 
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Distributions
     SpeciesDistributions second;
     std::vector<double> times; // ns, the energy samples' simulated times from Start
     double meanEnergy = 0;     // yJ per disc over both species; the collisions keep it
+
+    SpeciesDistributions& of(Species s) { return s == Species::first ? first : second; }
+    const SpeciesDistributions& of(Species s) const { return s == Species::first ? first : second; }
 };
 
 constexpr double yoctojoule = 1e-24; // J
@@ -43,7 +47,7 @@ public:
     DistributionRecorder(const RunParameters& parameters, long long steps, double stepSeconds,
                          Distributions& result);
 
-    void pathClosed(bool first, double path);
+    void pathClosed(Species species, double path);
     // Whether stepDone samples at that step: the caller need not gather the discs otherwise.
     bool samples(long long step) const { return step % stride == 0; }
     // Called with the discs before the first step and after every step done.

@@ -18,6 +18,11 @@ QString LabText::tr(const char* text, const char* disambiguation, int n)
     return n >= 0 ? translated.replace(QLatin1String("%n"), QString::number(n)) : translated;
 }
 
+QString speciesName(Species species)
+{
+    return species == Species::first ? LabText::tr("red") : LabText::tr("blue");
+}
+
 void LabText::useTranslator(const QTranslator* translator)
 {
     current = translator;

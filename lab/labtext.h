@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gas/species.h"
+
 #include <QString>
 
 class QTranslator;
@@ -14,3 +16,6 @@ public:
     // The translator for every text from now on; null for English. Kept, not owned.
     static void useTranslator(const QTranslator* translator);
 };
+
+// The species' name in the reader's language: red or blue.
+QString speciesName(Species species);

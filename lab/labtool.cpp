@@ -156,13 +156,13 @@ std::unique_ptr<OutputFile> outputFile(const QString& path, QTextStream& out)
 QString checkOutputs(const LabOptions& options, const Outputs& outputs, QTextStream& err)
 {
     if (outputs.csv && outputs.plot && sameFile(options.csvPath, options.plotPath))
-        return QStringLiteral("--csv, --plot: %1 and %2 are the same file; the picture would "
-                              "replace the table")
+        return LabText::tr("--csv, --plot: %1 and %2 are the same file; the picture would "
+                           "replace the table")
             .arg(shownName(options.csvPath), shownName(options.plotPath));
     // Standard output is a text stream and carries the table.
     if (outputs.plot && outputs.plot->isStandardOutput())
-        return QStringLiteral("--plot: %1 is standard output, which carries the table; a picture "
-                              "needs a file of its own")
+        return LabText::tr("--plot: %1 is standard output, which carries the table; a picture "
+                           "needs a file of its own")
             .arg(shownName(options.plotPath));
     const struct
     {
@@ -201,9 +201,15 @@ public:
 
     void add(int run, const RunOutcome& outcome) { outcomes[run] = outcome; }
 
-    // The points whose runs have all come in, from the first one not taken yet; with gaps
-    // allowed (after an interruption), every such point left.
-    QVector<PointResult> takeReady(bool gapsAllowed)
+    // Which of the points whose runs have all come in are taken: those in a row from the first
+    // one not taken yet, or, after an interruption, every one left.
+    enum class Take
+    {
+        inOrder,
+        skippingGaps
+    };
+
+    QVector<PointResult> takeReady(Take take)
     {
         QVector<PointResult> ready;
         const int seeds = options.seeds;
@@ -218,7 +224,7 @@ public:
                     exact.push_back(outcomes[i]->exact);
             }
             if (int(runs.size()) < seeds) {
-                if (gapsAllowed)
+                if (take == Take::skippingGaps)
                     continue;
                 break;
             }
@@ -320,7 +326,7 @@ QString writeOutputs(const LabOptions& options, const LabEnvironment& environmen
             environment.prepareDrawing();
         const QByteArray picture = plotContent(options, results);
         if (picture.isEmpty())
-            return QStringLiteral("cannot write %1: the picture could not be encoded")
+            return LabText::tr("cannot write %1: the picture could not be encoded")
                 .arg(shownName(options.plotPath));
         contents.append({outputs.plot.get(), picture});
     }
@@ -421,7 +427,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             readerGone || (environment.signalNumber && *environment.signalNumber == SIGPIPE);
         if (environment.interrupted)
             environment.interrupted->store(true);
-        fail(err, QStringLiteral("cannot write standard output: %1").arg(outputError), 0);
+        fail(err, LabText::tr("cannot write standard output: %1").arg(outputError), 0);
         return false;
     };
     const auto outputFailedStatus = [&] {
@@ -451,8 +457,8 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
                                  options.compare,
                                  options.histogram != Histogram::none,
                                  environment.interrupted};
-    const auto showReady = [&](bool gapsAllowed) {
-        const QVector<PointResult> ready = results.takeReady(gapsAllowed);
+    const auto showReady = [&](Results::Take take) {
+        const QVector<PointResult> ready = results.takeReady(take);
         if (!outputError.isEmpty())
             return;
         for (const PointResult& point : ready)
@@ -474,7 +480,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             return;
         }
         results.add(runs[run], outcome);
-        showReady(false);
+        showReady(Results::Take::inOrder);
     };
     QueueEnd end;
     if (merging) {
@@ -493,11 +499,11 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     // not finish writes nothing, since the merge needs all of it.
     int status = 0;
     if (!end.failure.isEmpty()) {
-        results.takeReady(true);
+        results.takeReady(Results::Take::skippingGaps);
         fail(err, end.failure + QStringLiteral("; ") + keptMessage(results.points().size()), 0);
         status = end.gasFault ? exitBadInput : exitOutputFailed;
     } else if (!outputError.isEmpty()) {
-        results.takeReady(true);
+        results.takeReady(Results::Take::skippingGaps);
         fail(err, keptMessage(results.points().size()), 0);
         status = outputFailedStatus();
     } else if (end.complete && !sharded) {
@@ -506,7 +512,7 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
             table << '\n' << distributionSummary(options.histogram, results.distributions());
         table << Qt::flush;
     } else if (!end.complete) {
-        showReady(true);
+        showReady(Results::Take::skippingGaps);
         const int signal = interruptSignal(environment);
         fail(err, interruptMessage(signal, end, options, queued.size(), results.points().size()),
              0);

@@ -105,10 +105,17 @@ private:
     int fd;
 };
 
-// The tool's output is its table: debug and info messages of the shared code are dropped.
+// Set while the application object for a plot is made.
+bool startingDrawing = false;
+
+// The tool's output is its table: debug and info messages of the shared code are dropped. So are
+// Qt's remarks on the runtime folder while it starts (it looks there for a sandbox's files, and
+// warns when XDG_RUNTIME_DIR is unset): a picture needs no such folder.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    if (startingDrawing && message.startsWith(QLatin1String("QStandardPaths: ")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -132,7 +139,9 @@ int main(int argc, char* argv[])
     const auto prepareDrawing = [&] {
         // The plot is drawn into an image; no window system is needed or wanted.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        startingDrawing = true;
         application = std::make_unique<QGuiApplication>(qtArgc, argv);
+        startingDrawing = false;
     };
 
     // The texts in the language of the locale (LC_ALL, LC_MESSAGES, LANG) where the program

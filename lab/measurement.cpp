@@ -20,45 +20,56 @@ Measurement measure(const RunPoint& point, const RunControl& control)
 
 Measurement measureDiscs(const RunPoint& point, std::vector<Disc> discs, const RunControl& control)
 {
-    const RunParameters& parameters = point.parameters;
     const int count = int(discs.size());
     const DiscSpan span(discs.data(), count);
-    const TrackedIndices tracked = trackedIndices(parameters);
-
+    const TrackedIndices tracked = trackedIndices(point.parameters);
     std::unique_ptr<bool[]> collided(new bool[count]());
-    GasTally tally(parameters, span);
-
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}};
-    const double dt = control.stepSeconds;
-    std::optional<DistributionRecorder> recorder;
-    if (control.distributions) {
-        recorder.emplace(parameters, control.steps, dt, *control.distributions);
-        tally.setPathListener([&recorder](GasTally::Species s, double path) {
-            recorder->pathClosed(s == GasTally::first, path);
-        });
-    }
-    DistributionRecorder* const record = recorder ? &*recorder : nullptr;
+    GasTally tally(point.parameters, span);
     PairGrid grid;
     grid.build(span, point.box);
+    const double dt = control.stepSeconds;
+    const auto step = [&](long long k) {
+        stepAndTally(grid, span, point.box, dt, stepEnd(k, dt), tracked, collided.get(), tally);
+        return true;
+    };
+    return runSteps(point, control, Method::step, tally,
+                    {[span] { return span; }, step,
+                     [dt](long long stepsDone) { return stepEnd(stepsDone - 1, dt); }});
+}
+
+Measurement runSteps(const RunPoint& point, const RunControl& control, Method method,
+                     GasTally& tally, const RunMotion& motion)
+{
+    const RunParameters& parameters = point.parameters;
+    std::optional<DistributionRecorder> recorder;
+    if (control.distributions) {
+        recorder.emplace(parameters, control.steps, control.stepSeconds, *control.distributions);
+        tally.setPathListener(
+            [&recorder](GasTally::Species s, double path) { recorder->pathClosed(s, path); });
+    }
+    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}, method};
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
-        if (record)
-            record->stepDone(m.stepsDone, span);
+        // The discs are gathered only for a sample, which the exact engine has to copy out.
+        if (recorder && recorder->samples(m.stepsDone))
+            recorder->stepDone(m.stepsDone, motion.discs());
         if (control.interrupted && control.interrupted->load())
             break;
         if (control.progress && m.stepsDone % stepsPerProgress == 0)
             control.progress(m.stepsDone);
-        stepAndTally(grid, span, point.box, dt, stepEnd(m.stepsDone, dt), tracked, collided.get(),
-                     tally);
+        if (!motion.step(m.stepsDone))
+            break;
     }
+    // No path closes after the loop, and the recorder lives no longer than this call.
+    tally.setPathListener(nullptr);
     m.complete = m.stepsDone == control.steps;
-    if (record)
-        record->finish(m.stepsDone, span);
-
+    const DiscSpan now = motion.discs();
+    if (recorder)
+        recorder->finish(m.stepsDone, now);
+    m.kineticTemperature = kineticTemperatureOf(now);
     const Forecasts forecasts = computeForecasts(parameters, point.box);
-    m.kineticTemperature = kineticTemperatureOf(span);
-    const double time = stepEnd(m.stepsDone - 1, dt);
-    m.first = speciesMeasurement(tally, GasTally::first, forecasts.first, span, time);
-    m.second = speciesMeasurement(tally, GasTally::second, forecasts.second, span, time);
+    const double time = motion.timeAfter(m.stepsDone);
+    m.first = speciesMeasurement(tally, GasTally::first, forecasts.first, now, time);
+    m.second = speciesMeasurement(tally, GasTally::second, forecasts.second, now, time);
     return m;
 }
 

@@ -117,21 +117,21 @@ bool readBound(const Sweep& sweep, const QString& text, double minimum, double& 
 QString sweepRange(const Sweep& sweep)
 {
     if (sweep.setting)
-        return QStringLiteral(" (%1 runs from %2 to %3)")
+        return LabText::tr(" (%1 runs from %2 to %3)")
             .arg(sweep.name)
             .arg(sweep.setting->minimum)
             .arg(sweep.setting->maximum);
     if (sweep.name == QLatin1String(seedName))
-        return QStringLiteral(" (seed runs from 0 to %1)")
+        return LabText::tr(" (seed runs from 0 to %1)")
             .arg(std::numeric_limits<unsigned int>::max());
-    return QStringLiteral(" (dt is a number of nanoseconds above 0)");
+    return LabText::tr(" (dt is a number of nanoseconds above 0)");
 }
 
 bool readSweep(const QString& text, Sweep& sweep, QString& error)
 {
     const QString accepted =
-        QStringLiteral("NAME=FIRST:LAST:STRIDE with a setting's name, seed or dt, FIRST <= LAST "
-                       "in its range and STRIDE above 0, at most %1 points")
+        LabText::tr("NAME=FIRST:LAST:STRIDE with a setting's name, seed or dt, FIRST <= LAST "
+                    "in its range and STRIDE above 0, at most %1 points")
             .arg(maximumSweepPoints);
     const int equals = text.indexOf(QLatin1Char('='));
     const QString name = text.left(std::max(equals, 0));
@@ -202,8 +202,11 @@ double resultBytes(const LabOptions& o, const QVector<RunSpec>& specs)
         const Forecasts forecasts = computeForecasts(p, spec.point.box);
         const double time = double(o.frames) * spec.frameNanoseconds;
         const double paths =
-            (p.countFirst > 0 ? p.countFirst * rmsSpeed(p, true) * time / forecasts.first : 0) +
-            (p.countSecond > 0 ? p.countSecond * rmsSpeed(p, false) * time / forecasts.second : 0);
+            (p.countFirst > 0 ? p.countFirst * rmsSpeed(p, Species::first) * time / forecasts.first
+                              : 0) +
+            (p.countSecond > 0
+                 ? p.countSecond * rmsSpeed(p, Species::second) * time / forecasts.second
+                 : 0);
         bytes +=
             sizeof(double) * (double(p.countFirst) + p.countSecond + paths + 3 * energySamples);
     }
@@ -214,9 +217,9 @@ QString runCountProblem(const LabOptions& o)
 {
     const long long runs = (o.sweeping ? sweepValues(o.sweep).size() : 1) * (long long)o.seeds;
     if (runs > maximumRuns)
-        return QStringLiteral("--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the "
-                              "%4 one call of the tool runs; use fewer points or seeds, or split "
-                              "the sweep")
+        return LabText::tr("--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the "
+                           "%4 one call of the tool runs; use fewer points or seeds, or split "
+                           "the sweep")
             .arg(runs / o.seeds)
             .arg(o.seeds)
             .arg(runs)
@@ -229,9 +232,9 @@ QString memoryProblem(const LabOptions& o, const QVector<RunSpec>& specs)
     const double bytes = resultBytes(o, specs);
     if (bytes <= maximumResultBytes)
         return {};
-    return QStringLiteral("--sweep, --seeds, --steps: the results of the %1 runs would take "
-                          "about %2 MB until they are written, more than the %3 MB the tool "
-                          "holds; use fewer runs or shorter ones")
+    return LabText::tr("--sweep, --seeds, --steps: the results of the %1 runs would take "
+                       "about %2 MB until they are written, more than the %3 MB the tool "
+                       "holds; use fewer runs or shorter ones")
         .arg(specs.size())
         .arg(bytes / (1 << 20), 0, 'f', 0)
         .arg(maximumResultBytes / (1 << 20), 0, 'f', 0);
@@ -271,11 +274,11 @@ ParsedOptions parseOptions(const QStringList& arguments)
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             o.help = true;
             if (hasInline)
-                reader.fail(QStringLiteral("--help: takes no value"));
+                reader.fail(LabText::tr("--help: takes no value"));
         } else if (option == QLatin1String("--version")) {
             o.version = true;
             if (hasInline)
-                reader.fail(QStringLiteral("--version: takes no value"));
+                reader.fail(LabText::tr("--version: takes no value"));
         } else if (!option.startsWith(QLatin1String("--"))) {
             reader.fail(LabText::tr("%1: unknown option (see --help)").arg(argument));
         } else if (const PointSetting* setting = findPointSetting(name)) {
@@ -328,7 +331,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
         } else if (name == QLatin1String("compare")) {
             o.compare = true;
             if (hasInline)
-                reader.fail(QStringLiteral("--compare: takes no value"));
+                reader.fail(LabText::tr("--compare: takes no value"));
         } else if (name == QLatin1String("sweep")) {
             if (reader.value(option, inlineValue, hasInline,
                              QStringLiteral("NAME=FIRST:LAST:STRIDE"), text)) {
@@ -388,9 +391,9 @@ ParsedOptions parseOptions(const QStringList& arguments)
     if (reader.error.isEmpty() && duration > 0) {
         const double steps = framesOf(duration, o.frameNanoseconds);
         if (stepsGiven)
-            reader.fail(QStringLiteral("--time: give either --frames or --time, not both"));
+            reader.fail(LabText::tr("--time: give either --frames or --time, not both"));
         else if (steps > maximumSteps)
-            reader.fail(QStringLiteral("--time: %1 ns is more than %2 frames of %3 ns")
+            reader.fail(LabText::tr("--time: %1 ns is more than %2 frames of %3 ns")
                             .arg(duration)
                             .arg(maximumSteps)
                             .arg(o.frameNanoseconds));
@@ -399,22 +402,22 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
     const bool running = !o.help && !o.version;
     if (reader.error.isEmpty() && o.compare && o.method == Method::exact)
-        reader.fail(QStringLiteral("--compare: compares the step with the exact engine; leave out "
-                                   "--method exact"));
+        reader.fail(LabText::tr("--compare: compares the step with the exact engine; leave out "
+                                "--method exact"));
     if (reader.error.isEmpty() && running && o.sweeping && o.seeds > 1 &&
         o.sweep.name == QLatin1String(seedName))
-        reader.fail(QStringLiteral("--seeds: a sweep over the seed runs its seeds already"));
+        reader.fail(LabText::tr("--seeds: a sweep over the seed runs its seeds already"));
     if (reader.error.isEmpty() && running && o.histogram != Histogram::none && o.sweeping &&
         o.sweep.name != QLatin1String(seedName))
-        reader.fail(QStringLiteral("--histogram: pools the runs of one gas; sweep only the seed, "
-                                   "or give --seeds"));
+        reader.fail(LabText::tr("--histogram: pools the runs of one gas; sweep only the seed, "
+                                "or give --seeds"));
     if (reader.error.isEmpty() && running && o.histogram != Histogram::none && o.compare)
-        reader.fail(QStringLiteral("--histogram: draws the runs of one method; leave out "
-                                   "--compare"));
+        reader.fail(LabText::tr("--histogram: draws the runs of one method; leave out "
+                                "--compare"));
     if (reader.error.isEmpty() && running && !o.plotPath.isEmpty() && !o.sweeping &&
         o.histogram == Histogram::none)
         reader.fail(
-            QStringLiteral("--plot: a plot needs a series; give --sweep or --histogram as well"));
+            LabText::tr("--plot: a plot needs a series; give --sweep or --histogram as well"));
     if (reader.error.isEmpty() && running && o.shard.parts > 0 && !o.plotPath.isEmpty())
         reader.fail(LabText::tr("--plot: a part has no picture of its own; give --plot to merge"));
     if (reader.error.isEmpty() && running && o.shard.parts > 0 && o.csvPath.isEmpty())
@@ -430,7 +433,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
         if (o.substeps == 0)
             o.substeps = std::min(policy, maximumSubsteps);
         else if (policy >= coarseStepWarning * o.substeps)
-            parsed.warnings << QStringLiteral(
+            parsed.warnings << LabText::tr(
                                    "--substeps %1 steps each frame %2 times as coarsely as the "
                                    "demonstration, which splits it into %3 sub-steps for this "
                                    "gas: a step that coarse misses collisions and finds others "
@@ -465,9 +468,9 @@ ParsedOptions parseOptions(const QStringList& arguments)
             parsed.warnings << runMessage(o, *densest, warning);
     }
     if (reader.error.isEmpty() && policy > maximumSubsteps && !substepsGiven)
-        reader.fail(QStringLiteral("--dt: a frame of %1 ns needs %2 sub-steps as the "
-                                   "demonstration splits it, more than the %3 a frame may take; "
-                                   "give a shorter --dt, or --substeps")
+        reader.fail(LabText::tr("--dt: a frame of %1 ns needs %2 sub-steps as the "
+                                "demonstration splits it, more than the %3 a frame may take; "
+                                "give a shorter --dt, or --substeps")
                         .arg(finestRun(o).frameNanoseconds, 0, 'g', 6)
                         .arg(policy)
                         .arg(maximumSubsteps));

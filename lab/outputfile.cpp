@@ -1,6 +1,7 @@
 #include "lab/outputfile.h"
 
 #include "lab/filename.h"
+#include "lab/labtext.h"
 
 #include <QFileDevice>
 #include <QTextStream>
@@ -85,17 +86,17 @@ QByteArray canonicalName(const QByteArray& name)
 QString nameProblem(const QByteArray& name)
 {
     if (baseOf(name).isEmpty())
-        return QStringLiteral("the name ends in /, as a folder's does");
+        return LabText::tr("the name ends in /, as a folder's does");
     if (name.size() >= PATH_MAX)
-        return QStringLiteral("the name is %1 bytes long, more than the %2 a path may take")
+        return LabText::tr("the name is %1 bytes long, more than the %2 a path may take")
             .arg(name.size())
             .arg(PATH_MAX - 1);
     const long longest = ::pathconf(folderOf(name).constData(), _PC_NAME_MAX);
     const long allowed = longest > 0 ? longest : NAME_MAX;
     for (const QByteArray& part : name.split('/')) {
         if (part.size() > allowed)
-            return QStringLiteral("a part of the name is %1 bytes long, more than the %2 its "
-                                  "folder allows")
+            return LabText::tr("a part of the name is %1 bytes long, more than the %2 its "
+                               "folder allows")
                 .arg(part.size())
                 .arg(allowed);
     }
@@ -148,8 +149,8 @@ OutputFile::~OutputFile()
 
 QString OutputFile::failure(const QString& cause) const
 {
-    return QStringLiteral("cannot write %1: %2")
-        .arg(toStandardOutput ? QStringLiteral("standard output") : shownName(path), cause);
+    return LabText::tr("cannot write %1: %2")
+        .arg(toStandardOutput ? LabText::tr("standard output") : shownName(path), cause);
 }
 
 QString OutputFile::failure(int error) const
@@ -167,7 +168,7 @@ QString OutputFile::open(const std::function<void(const QString&)>& waiting)
     struct stat status;
     const bool exists = statOf(target, status);
     if (exists && S_ISDIR(status.st_mode))
-        return failure(QStringLiteral("it is a folder"));
+        return failure(LabText::tr("it is a folder"));
     if (exists && S_ISFIFO(status.st_mode)) {
         // Opened without waiting, so that a missing reader is told of rather than waited for
         // in silence; a stopping signal still ends the tool, which has nothing to keep yet.
@@ -176,7 +177,7 @@ QString OutputFile::open(const std::function<void(const QString&)>& waiting)
             if (errno != ENXIO && errno != EINTR)
                 return failure(errno);
             if (looks == readerLooksBeforeTelling && waiting)
-                waiting(QStringLiteral("waiting for a reader of the FIFO %1; Ctrl-C stops the tool")
+                waiting(LabText::tr("waiting for a reader of the FIFO %1; Ctrl-C stops the tool")
                             .arg(shownName(path)));
             ::usleep(readerLookMicroseconds);
         }
@@ -195,8 +196,8 @@ QString OutputFile::open(const std::function<void(const QString&)>& waiting)
     const QByteArray probe = makeCopy(target, fd);
     if (probe.isEmpty()) {
         if (errno == ENOENT)
-            return failure(QStringLiteral("there is no folder %1")
-                               .arg(shownName(textOfBytes(folderOf(target)))));
+            return failure(
+                LabText::tr("there is no folder %1").arg(shownName(textOfBytes(folderOf(target)))));
         return failure(errno);
     }
     ::close(fd);
@@ -276,6 +277,6 @@ QString streamError(const QTextStream& stream)
     const QIODevice* device = stream.device();
     const auto* file = qobject_cast<const QFileDevice*>(device);
     if (!device || (file && file->error() == QFileDevice::NoError))
-        return QStringLiteral("the write failed");
+        return LabText::tr("the write failed");
     return device->errorString();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "demonstration/speciescolours.h"
+#include "gas/species.h"
+
 #include <QColor>
 
 // The colour of a species in every picture: the demonstration's red and blue.
-inline QColor speciesColour(bool first)
+inline QColor speciesColour(Species species)
 {
-    return first ? QColor(0xdc, 0, 0) : QColor(0, 0, 0xdc);
+    return QColor(species == Species::first ? trackedColourFirst : trackedColourSecond);
 }

@@ -123,7 +123,7 @@ QString ratioText(const PathStatistics& step, const PathStatistics& exact)
         return QStringLiteral("-");
     // One path of a species has no spread to give an error.
     if (std::isnan(error))
-        return QStringLiteral("%1 (no error)").arg(ratio, 0, 'f', 4);
+        return LabText::tr("%1 (no error)").arg(ratio, 0, 'f', 4);
     return QStringLiteral("%1 +- %2").arg(ratio, 0, 'f', 4).arg(error, 0, 'f', 4);
 }
 

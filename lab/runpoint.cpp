@@ -1,5 +1,7 @@
 #include "lab/runpoint.h"
 
+#include "gas/pairgrid.h"
+#include "gas/species.h"
 #include "lab/labtext.h"
 
 #include <QCoreApplication>
@@ -15,41 +17,26 @@ namespace {
 constexpr int maximumCount = 1000000;
 constexpr int maximumSide = 100000;
 
-QString diameterProblem(const char* option, int side, int radius, const char* species)
+QString diameterProblem(const char* option, int side, int radius, Species species)
 {
     if (side >= 2 * radius)
         return {};
-    return QStringLiteral(
-               "--%1: the box side %2 nm is smaller than the diameter %3 nm of a %4 disc")
+    return LabText::tr("--%1: the box side %2 nm is smaller than the diameter %3 nm of a %4 disc")
         .arg(QLatin1String(option))
         .arg(side)
         .arg(2 * radius)
-        .arg(QLatin1String(species));
+        .arg(speciesName(species));
 }
-
-struct Species
-{
-    int count;
-    int radius;
-    int mass;
-    const char* name;
-};
 
 // A box side of one diameter holds the disc but leaves it nowhere to go.
-QString roomProblem(const RunPoint& point, const Species& s)
+QString roomProblem(const RunPoint& point, int radius, Species species)
 {
-    if (std::min(point.box.width, point.box.height) > 2 * s.radius)
+    if (std::min(point.box.width, point.box.height) > 2 * radius)
         return {};
-    return QStringLiteral("--width, --height: the box's shorter side, %1 nm, is the diameter of "
-                          "a %2 disc and leaves it no room to move; use a larger box")
-        .arg(2 * s.radius)
-        .arg(QLatin1String(s.name));
-}
-
-std::array<Species, 2> speciesOf(const RunParameters& p)
-{
-    return {Species{p.countFirst, p.radiusFirst, p.massFirst, "red"},
-            Species{p.countSecond, p.radiusSecond, p.massSecond, "blue"}};
+    return LabText::tr("--width, --height: the box's shorter side, %1 nm, is the diameter of "
+                       "a %2 disc and leaves it no room to move; use a larger box")
+        .arg(2 * radius)
+        .arg(speciesName(species));
 }
 
 // The radius of the largest disc in the box.
@@ -71,10 +58,10 @@ QString packingProblem(const RunPoint& point)
     const double packing = packingFraction(point);
     if (packing <= maximumPacking)
         return {};
-    return QStringLiteral("--count1, --count2, --radius1, --radius2: the discs would cover the "
-                          "box %1 times over (packing %1), but hard discs fit into at most %2 of "
-                          "it; above %3 they lie on one another, several deep, and that is no "
-                          "gas; use fewer or smaller discs, or a larger box")
+    return LabText::tr("--count1, --count2, --radius1, --radius2: the discs would cover the "
+                       "box %1 times over (packing %1), but hard discs fit into at most %2 of "
+                       "it; above %3 they lie on one another, several deep, and that is no "
+                       "gas; use fewer or smaller discs, or a larger box")
         .arg(packing < 1000 ? QString::number(packing, 'g', 3) : QString::number(packing, 'f', 0))
         .arg(closePacking, 0, 'f', 3)
         .arg(maximumPacking);
@@ -86,11 +73,11 @@ QString searchProblem(const RunPoint& point)
     if (tests <= maximumPairTests)
         return {};
     const RunParameters& p = point.parameters;
-    return QStringLiteral("--count1, --count2, --radius1, --radius2: one step would test about "
-                          "%1 pairs of discs for a collision, where at most %2 are run, a fraction "
-                          "of a second's work: every disc is compared with all the discs within "
-                          "reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 "
-                          "nm box at that reach; use closer radii, fewer discs or a larger box")
+    return LabText::tr("--count1, --count2, --radius1, --radius2: one step would test about "
+                       "%1 pairs of discs for a collision, where at most %2 are run, a fraction "
+                       "of a second's work: every disc is compared with all the discs within "
+                       "reach of the largest one (radius %3 nm), and %4 discs crowd a %5 x %6 "
+                       "nm box at that reach; use closer radii, fewer discs or a larger box")
         .arg(tests, 0, 'g', 2)
         .arg(maximumPairTests, 0, 'g', 2)
         .arg(largestRadius(p))
@@ -103,22 +90,22 @@ QString searchProblem(const RunPoint& point)
 // past the other wall and ends outside the box.
 QString stepProblem(const RunPoint& point, double stepNanoseconds)
 {
-    const std::array<Species, 2> species = speciesOf(point.parameters);
-    for (const Species& s : species) {
+    for (Species species : bothSpecies) {
+        const SpeciesParameters s = speciesOf(point.parameters)[indexOf(species)];
         if (s.count == 0)
             continue;
         const double room = std::min(point.box.width, point.box.height) - 2.0 * s.radius;
-        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, &s == &species[0]);
+        const double fast = fastSpeedInRms * rmsSpeed(point.parameters, species);
         if (fast * stepNanoseconds <= room)
             continue;
-        return QStringLiteral("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
-                              "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
-                              "crosses the %5 nm between the walls (the box's shorter side less "
-                              "its diameter) in %6 ns; use steps of %6 ns or less (--dt over "
-                              "--substeps), or a "
-                              "larger box")
+        return LabText::tr("--dt: a step of %1 ns is longer than a %2 disc can travel inside "
+                           "the box: at %3 nm/ns (%4 times the root-mean-square speed) it "
+                           "crosses the %5 nm between the walls (the box's shorter side less "
+                           "its diameter) in %6 ns; use steps of %6 ns or less (--dt over "
+                           "--substeps), or a "
+                           "larger box")
             .arg(stepNanoseconds, 0, 'g', 3)
-            .arg(QLatin1String(s.name))
+            .arg(speciesName(species))
             .arg(roundedDown(fast))
             .arg(fastSpeedInRms)
             .arg(room)
@@ -172,16 +159,17 @@ QString pointProblem(const RunPoint& point, double stepNanoseconds)
 {
     const RunParameters& p = point.parameters;
     if (p.countFirst == 0 && p.countSecond == 0)
-        return QStringLiteral("--count1, --count2: both counts are 0; at least one species needs a "
-                              "disc (with none there is no forecast)");
-    for (const Species& s : speciesOf(p)) {
+        return LabText::tr("--count1, --count2: both counts are 0; at least one species needs a "
+                           "disc (with none there is no forecast)");
+    for (Species species : bothSpecies) {
+        const SpeciesParameters s = speciesOf(p)[indexOf(species)];
         if (s.count == 0)
             continue;
-        QString problem = diameterProblem("width", point.box.width, s.radius, s.name);
+        QString problem = diameterProblem("width", point.box.width, s.radius, species);
         if (problem.isEmpty())
-            problem = diameterProblem("height", point.box.height, s.radius, s.name);
+            problem = diameterProblem("height", point.box.height, s.radius, species);
         if (problem.isEmpty())
-            problem = roomProblem(point, s);
+            problem = roomProblem(point, s.radius, species);
         if (!problem.isEmpty())
             return problem;
     }
@@ -197,33 +185,36 @@ QString exactProblem(const RunPoint& point)
 {
     const double packing = packingFraction(point);
     if (packing > maximumExactPacking)
-        return QStringLiteral("--method exact, --compare: the discs cover %1 of the box, more "
-                              "than the %2 the exact engine is run at: near close packing (%3) "
-                              "the randomly placed discs jam, and their collisions crowd into one "
-                              "instant without end; use fewer or smaller discs, a larger box, or "
-                              "the step alone")
+        return LabText::tr("--method exact, --compare: the discs cover %1 of the box, more "
+                           "than the %2 the exact engine is run at: near close packing (%3) "
+                           "the randomly placed discs jam, and their collisions crowd into one "
+                           "instant without end; use fewer or smaller discs, a larger box, or "
+                           "the step alone")
             .arg(packing, 0, 'f', 3)
             .arg(maximumExactPacking)
             .arg(closePacking, 0, 'f', 3);
     // The two largest discs, the largest species counted twice where it has two discs.
-    std::array<Species, 2> species = speciesOf(point.parameters);
-    if (species[1].count > 0 && (species[0].count == 0 || species[1].radius > species[0].radius))
-        std::swap(species[0], species[1]);
-    const Species& largest = species[0];
-    const Species& next = largest.count > 1 || species[1].count == 0 ? largest : species[1];
-    const int passing = 2 * (largest.radius + next.radius);
-    if (largest.count + (&next == &largest ? 0 : next.count) < 2 ||
+    const std::array<SpeciesParameters, 2> species = speciesOf(point.parameters);
+    const bool blueLarger =
+        species[1].count > 0 && (species[0].count == 0 || species[1].radius > species[0].radius);
+    const Species largest = blueLarger ? Species::second : Species::first;
+    const Species other = blueLarger ? Species::first : Species::second;
+    const Species next =
+        species[indexOf(largest)].count > 1 || species[indexOf(other)].count == 0 ? largest : other;
+    const int passing = 2 * (species[indexOf(largest)].radius + species[indexOf(next)].radius);
+    if (species[indexOf(largest)].count + (next == largest ? 0 : species[indexOf(next)].count) <
+            2 ||
         std::min(point.box.width, point.box.height) > passing)
         return {};
-    const QString pair = &next == &largest
-                             ? QStringLiteral("two %1 discs").arg(QLatin1String(largest.name))
-                             : QStringLiteral("a %1 and a %2 disc")
-                                   .arg(QLatin1String(largest.name), QLatin1String(next.name));
-    return QStringLiteral("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
-                          "no room to pass one another (they need more than %3 nm); two that "
-                          "overlap at the start, each against the opposite wall, would collide "
-                          "at one instant without end; use a box wider than %3 nm, or the step "
-                          "alone")
+    const QString pair =
+        next == largest
+            ? LabText::tr("two %1 discs").arg(speciesName(largest))
+            : LabText::tr("a %1 and a %2 disc").arg(speciesName(largest), speciesName(next));
+    return LabText::tr("--method exact, --compare: the box's shorter side, %1 nm, leaves %2 "
+                       "no room to pass one another (they need more than %3 nm); two that "
+                       "overlap at the start, each against the opposite wall, would collide "
+                       "at one instant without end; use a box wider than %3 nm, or the step "
+                       "alone")
         .arg(std::min(point.box.width, point.box.height))
         .arg(pair)
         .arg(passing);
@@ -249,9 +240,9 @@ QString pointWarning(const RunPoint& point)
     const double packing = packingFraction(point);
     if (packing <= closePacking)
         return {};
-    return QStringLiteral("the discs cover %1 of the box, more than the %2 that hard "
-                          "discs can fill: they overlap from the start and stay tangled, and "
-                          "the kinetic-theory forecast, made for a dilute gas, does not hold")
+    return LabText::tr("the discs cover %1 of the box, more than the %2 that hard "
+                       "discs can fill: they overlap from the start and stay tangled, and "
+                       "the kinetic-theory forecast, made for a dilute gas, does not hold")
         .arg(packing, 0, 'f', 3)
         .arg(closePacking, 0, 'f', 3);
 }
@@ -260,21 +251,15 @@ double pairTestsPerStep(const RunPoint& point)
 {
     const RunParameters& p = point.parameters;
     const double count = double(p.countFirst) + p.countSecond;
-    const double reach = 3.0 * (2 * largestRadius(p) + 1);
+    const double reach = 3.0 * PairGrid::cellSize(largestRadius(p), int(count), point.box);
     const double width = point.box.width;
     const double height = point.box.height;
     const double searched = std::min(width, reach) * std::min(height, reach) / (width * height);
     return count * count * searched;
 }
 
-double rmsSpeed(const RunParameters& parameters, bool first)
+double rmsSpeed(const RunParameters& parameters, Species species)
 {
-    const auto squareSpeed = [&](const Species& s) { return meanSquareSpeed(parameters, s.mass); };
-    double energy = 0; // sum of m v^2 over the discs, in amu nm^2/ns^2
-    const std::array<Species, 2> species = speciesOf(parameters);
-    for (const Species& s : species)
-        energy += s.count * s.mass * squareSpeed(s);
-    const Species& s = species[first ? 0 : 1];
-    const double shared = energy / (double(species[0].count + species[1].count) * s.mass);
-    return std::sqrt(std::max(squareSpeed(s), shared));
+    const int mass = speciesOf(parameters)[indexOf(species)].mass;
+    return std::max(std::sqrt(meanSquareSpeed(parameters, mass)), settledSpeed(parameters, mass));
 }

@@ -2,6 +2,7 @@
 
 #include "gas/box.h"
 #include "gas/runsetup.h"
+#include "gas/species.h"
 
 #include <QString>
 #include <QVector>
@@ -57,10 +58,10 @@ QString stepCountProblem(const RunPoint& point);
 QString pointWarning(const RunPoint& point);
 
 // About how many pairs of discs one step tests for a collision. The search looks for partners
-// within a square of three cells around each disc, a cell a little wider than the largest disc.
+// within a square of three of the pair grid's cells around each disc.
 double pairTestsPerStep(const RunPoint& point);
 
-// The root-mean-square speed in nm/ns that a disc of the species (the first when first is set)
-// is taken to reach: that of its draw at the start, or, if higher, the one it tends to once
-// collisions have shared the kinetic energy of the mixture evenly among the discs.
-double rmsSpeed(const RunParameters& parameters, bool first);
+// The root-mean-square speed in nm/ns that a disc of the species is taken to reach: that of its
+// draw at the start, or, if higher, the one it tends to once collisions have shared the kinetic
+// energy of the mixture evenly among the discs.
+double rmsSpeed(const RunParameters& parameters, Species species);

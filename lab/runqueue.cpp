@@ -2,6 +2,7 @@
 
 #include "gas/constants.h"
 #include "lab/exactmeasurement.h"
+#include "lab/labtext.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -134,10 +135,10 @@ QueueEnd stalledEnd(int run, const Measurement& m)
 {
     QueueEnd end{false, -1, m.stepsDone, {}, true};
     end.failure =
-        QStringLiteral("run %1: the exact engine stalled after %2 ns: its discs kept meeting at "
-                       "one instant, so that its time could not advance; the set-up holds discs "
-                       "that cannot part, such as two overlapping discs pressed between opposite "
-                       "walls; use a larger box, fewer or smaller discs, or --method step")
+        LabText::tr("run %1: the exact engine stalled after %2 ns: its discs kept meeting at "
+                    "one instant, so that its time could not advance; the set-up holds discs "
+                    "that cannot part, such as two overlapping discs pressed between opposite "
+                    "walls; use a larger box, fewer or smaller discs, or --method step")
             .arg(run + 1)
             .arg(double(m.stepsDone) * m.stepSeconds / nanometre, 0, 'g', 4);
     return end;
@@ -266,7 +267,7 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
         while (!stopped() && next < specs.size() && int(running.size()) < settings.jobs) {
             Child child{};
             if (!startChild(specs[next], settings, child)) {
-                end.failure = QStringLiteral("cannot start a process for run %1: %2")
+                end.failure = LabText::tr("cannot start a process for run %1: %2")
                                   .arg(next + 1)
                                   .arg(QString::fromLocal8Bit(std::strerror(errno)));
                 break;
@@ -297,7 +298,7 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
             if (stopped())
                 break;
             if (!good) {
-                end.failure = QStringLiteral("run %1 ended without its result").arg(runs[k] + 1);
+                end.failure = LabText::tr("run %1 ended without its result").arg(runs[k] + 1);
                 break;
             }
             if (lastOf(o).stalled) {

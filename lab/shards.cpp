@@ -31,13 +31,13 @@ double exactEvents(const LabOptions& o, const RunSpec& spec)
     const Forecasts forecasts = computeForecasts(p, spec.point.box);
     const double nanoseconds = double(o.steps) * spec.stepNanoseconds;
     const double cell = 2.0 * std::max(p.radiusFirst, p.radiusSecond) + 1;
-    const auto events = [&](int count, double forecast, bool first) {
+    const auto events = [&](int count, double forecast, Species species) {
         if (count == 0)
             return 0.0;
-        return count * rmsSpeed(p, first) * nanoseconds * (1 / forecast + 1 / cell);
+        return count * rmsSpeed(p, species) * nanoseconds * (1 / forecast + 1 / cell);
     };
-    return events(p.countFirst, forecasts.first, true) +
-           events(p.countSecond, forecasts.second, false);
+    return events(p.countFirst, forecasts.first, Species::first) +
+           events(p.countSecond, forecasts.second, Species::second);
 }
 
 QString encoded(const QStringList& arguments)

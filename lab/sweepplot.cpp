@@ -18,14 +18,21 @@ constexpr double capHalfWidth = 7;
 // straight.
 constexpr double markSpacing = 7;
 
-double forecastAt(const LabOptions& o, double value, bool first)
+// How drawMeasured draws a mark.
+enum class Mark
+{
+    filled,
+    open
+};
+
+double forecastAt(const LabOptions& o, double value, Species species)
 {
     const RunSpec spec = runSpecAt(o, value, o.seed);
     const RunParameters& p = spec.point.parameters;
-    if ((first ? p.countFirst : p.countSecond) == 0)
+    if (speciesOf(p)[indexOf(species)].count == 0)
         return std::nan("");
     const Forecasts f = computeForecasts(p, spec.point.box);
-    return first ? f.first : f.second;
+    return species == Species::first ? f.first : f.second;
 }
 
 // The values at which the forecast is known: every whole value of a setting of the point (up
@@ -71,14 +78,14 @@ QPainterPath smoothCurve(const QVector<QPointF>& points)
     return path;
 }
 
-void drawForecast(QPainter& painter, const PlotFrame& frame, const LabOptions& o, bool first)
+void drawForecast(QPainter& painter, const PlotFrame& frame, const LabOptions& o, Species species)
 {
     QVector<QPointF> points;
     for (double v : forecastValues(o)) {
-        const double f = forecastAt(o, v, first);
+        const double f = forecastAt(o, v, species);
         points.append(std::isnan(f) ? QPointF(0, f) : frame.at(v, f));
     }
-    painter.setPen(QPen(speciesColour(first), 2));
+    painter.setPen(QPen(speciesColour(species), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(smoothCurve(points));
 }
@@ -87,12 +94,13 @@ void drawForecast(QPainter& painter, const PlotFrame& frame, const LabOptions& o
 // travelled, open for the straight line. The bar is drawn over the mark and its caps are wider
 // than the mark, so that a short bar still shows.
 void drawMeasured(QPainter& painter, const PlotFrame& frame, double x, double offset,
-                  const PathStatistics& s, bool first, bool filled)
+                  const PathStatistics& s, Species species, Mark mark)
 {
+    const bool filled = mark == Mark::filled;
     if (std::isnan(s.mean))
         return;
     const QPointF shift(offset, 0);
-    const QColor colour = speciesColour(first);
+    const QColor colour = speciesColour(species);
     painter.setPen(QPen(colour, 1.5));
     painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::white));
     painter.drawEllipse(frame.at(x, s.mean) + shift, markRadius, markRadius);
@@ -110,8 +118,8 @@ double highestValue(const LabOptions& o, const QVector<Measurement>& measurement
 {
     double top = 0;
     for (double v : {o.sweep.first, o.sweep.last}) {
-        for (bool first : {true, false}) {
-            const double f = forecastAt(o, v, first);
+        for (Species species : bothSpecies) {
+            const double f = forecastAt(o, v, species);
             if (!std::isnan(f))
                 top = std::max(top, f);
         }
@@ -141,25 +149,29 @@ void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measure
                                       nullptr, o.substeps);
     frame.drawFrame(title.arg(o.sweep.name).arg(o.frames), sweptMeaning(o.sweep),
                     LabText::tr("mean free path, nm"));
-    for (bool first : {true, false})
-        drawForecast(painter, frame, o, first);
+    for (Species species : bothSpecies)
+        drawForecast(painter, frame, o, species);
     for (const Measurement& m : measurements) {
         const RunSpec spec = runSpecOf(o, m);
         const double v = sweptValue(o, spec);
-        drawMeasured(painter, frame, v, -1.5 * markSpacing, m.first.travelled, true, true);
-        drawMeasured(painter, frame, v, -0.5 * markSpacing, m.first.straight, true, false);
-        drawMeasured(painter, frame, v, 0.5 * markSpacing, m.second.travelled, false, true);
-        drawMeasured(painter, frame, v, 1.5 * markSpacing, m.second.straight, false, false);
+        drawMeasured(painter, frame, v, -1.5 * markSpacing, m.first.travelled, Species::first,
+                     Mark::filled);
+        drawMeasured(painter, frame, v, -0.5 * markSpacing, m.first.straight, Species::first,
+                     Mark::open);
+        drawMeasured(painter, frame, v, 0.5 * markSpacing, m.second.travelled, Species::second,
+                     Mark::filled);
+        drawMeasured(painter, frame, v, 1.5 * markSpacing, m.second.straight, Species::second,
+                     Mark::open);
     }
     QVector<LegendEntry> legend;
-    for (bool first : {true, false}) {
-        const QColor colour = speciesColour(first);
-        const QString species = first ? LabText::tr("red") : LabText::tr("blue");
-        legend << LegendEntry{LabText::tr("%1, travelled, ± one standard error").arg(species),
+    for (Species species : bothSpecies) {
+        const QColor colour = speciesColour(species);
+        const QString name = speciesName(species);
+        legend << LegendEntry{LabText::tr("%1, travelled, ± one standard error").arg(name),
                               LegendEntry::Sign::mark, QPen(colour, 1.5), QBrush(colour)}
-               << LegendEntry{LabText::tr("%1, straight line").arg(species),
-                              LegendEntry::Sign::mark, QPen(colour, 1.5), QBrush(Qt::white)}
-               << LegendEntry{LabText::tr("%1, forecast").arg(species), LegendEntry::Sign::line,
+               << LegendEntry{LabText::tr("%1, straight line").arg(name), LegendEntry::Sign::mark,
+                              QPen(colour, 1.5), QBrush(Qt::white)}
+               << LegendEntry{LabText::tr("%1, forecast").arg(name), LegendEntry::Sign::line,
                               QPen(colour, 2)};
     }
     frame.drawLegend(legend);

@@ -18,4 +18,12 @@ if [[ $recorded != "$current" ]]; then
         "the source now gives $current); run scripts/build-theory" >&2
     exit 1
 fi
-echo "docs/phys.pdf is built from the current source ($current)"
+# Its dates are the edition the source names, not the time of a build, so that a rebuild of the
+# same source gives the same bytes.
+edition=$(sed -n 's/^% Издание: \([0-9-]*\)\..*/\1/p' "$root/docs/theory/phys.tex")
+created=$(pdfinfo -isodates "$root/docs/phys.pdf" | sed -n 's/^CreationDate: *//p')
+if [[ -z $edition || $created != "${edition}T00:00:00Z" ]]; then
+    echo "FAIL: docs/phys.pdf was made at $created, not on the source's edition «$edition»" >&2
+    exit 1
+fi
+echo "docs/phys.pdf is built from the current source ($current), edition $edition"

@@ -1,6 +1,7 @@
 #include "gas/constants.h"
 #include "gas/pairgrid.h"
 #include "gas/runsetup.h"
+#include "gas/species.h"
 #include "gas/substeps.h"
 #include "gas/timestep.h"
 
@@ -21,6 +22,12 @@ double kineticEnergy(const std::vector<Disc>& discs)
     for (const Disc& p : discs)
         energy += p.mass * (p.vx * p.vx + p.vy * p.vy);
     return energy;
+}
+
+// The settled speed in nm/s, the discs' unit of speed.
+double settledDiscSpeed(const RunParameters& p, int mass)
+{
+    return settledSpeed(p, mass) * metresToNanometres;
 }
 
 bool inside(const Disc& p, const Box& box)
@@ -66,7 +73,7 @@ void SubStepTest::settledSpeedSharesTheEnergy()
     const double meanEnergy = kineticEnergy(discs) / double(discs.size());
 
     for (int mass : {p.massFirst, p.massSecond}) {
-        const double settled = settledSpeed(p, mass);
+        const double settled = settledDiscSpeed(p, mass);
         QVERIFY2(std::abs(mass * settled * settled / meanEnergy - 1) < 0.1,
                  qPrintable(QStringLiteral("mass %1: %2 against %3")
                                 .arg(mass)
@@ -101,15 +108,15 @@ void SubStepTest::policyKeepsTheReach()
     const Forecasts forecasts = computeForecasts(p, point.box);
     const double factor = denseGasFactor(point);
     // The share of each length that one frame's motion covers.
-    const double contactShare = settledSpeed(p, std::min(p.massFirst, p.massSecond)) * frameTime /
-                                (contactReach * smallestContact(p));
+    const double contactShare = settledDiscSpeed(p, std::min(p.massFirst, p.massSecond)) *
+                                frameTime / (contactReach * smallestContact(p));
     // A species lighter than the other keeps to the finer share.
     const auto reach = [&p](int mass) {
         return mass < std::max(p.massFirst, p.massSecond) ? lighterSpeciesPathReach : freePathReach;
     };
-    const double pathShare = std::max(settledSpeed(p, p.massFirst) * frameTime * factor /
+    const double pathShare = std::max(settledDiscSpeed(p, p.massFirst) * frameTime * factor /
                                           forecasts.first / reach(p.massFirst),
-                                      settledSpeed(p, p.massSecond) * frameTime * factor /
+                                      settledDiscSpeed(p, p.massSecond) * frameTime * factor /
                                           forecasts.second / reach(p.massSecond));
 
     const int k = subStepsPerFrame(point, frameTime);

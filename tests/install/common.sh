@@ -48,11 +48,13 @@ check_layout() {
     local expected=(bin/mean-free-path libexec/mean-free-path/mean-free-path
         libexec/mean-free-path/phys.pdf share/applications/mean-free-path.desktop
         share/pixmaps/mean-free-path.png share/doc/mean-free-path/copyright
-        share/doc/mean-free-path/changelog.Debian.gz)
+        share/doc/mean-free-path/changelog.Debian.gz share/man/man1/mean-free-path.1.gz)
+    check_manual "$prefix/share/man/man1/mean-free-path.1.gz" "$prefix/bin/mean-free-path" --version
     if [[ $with_lab == 1 ]]; then
         expected+=(bin/mean-free-path-lab libexec/mean-free-path/mean-free-path-lab
             share/man/man1/mean-free-path-lab.1.gz)
-        check_manual "$prefix/share/man/man1/mean-free-path-lab.1.gz" "$prefix/bin/mean-free-path-lab"
+        check_manual "$prefix/share/man/man1/mean-free-path-lab.1.gz" "$prefix/bin/mean-free-path-lab" \
+            --histogram
     fi
     local found
     found=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
@@ -60,14 +62,14 @@ check_layout() {
         fail "installed files differ from the layout: $(echo $found)"
 }
 
-# The lab tool's manual page ($1), compressed without a name or a time stamp, renders without
-# warnings and names the version that the installed tool ($2) gives.
+# A program's manual page ($1), compressed without a name or a time stamp, renders without
+# warnings, names the version that the installed program ($2) gives and describes an option ($3).
 check_manual() {
-    local page=$1 tool=$2 header text
+    local page=$1 tool=$2 option=$3 header text
     gzip -t "$page" 2>/dev/null || fail "$page is no gzip file"
     header=$(od -An -tx1 -j3 -N5 "$page" | tr -d ' \n')
     [[ $header == 0000000000 ]] || fail "$page keeps a name or a time stamp (header $header)"
-    [[ -x $tool ]] || fail "no lab tool at $tool"
+    [[ -x $tool ]] || fail "no program at $tool"
     local version
     version=$("$tool" --version) || fail "$tool --version failed"
     version=${version##* }
@@ -76,8 +78,8 @@ check_manual() {
     if command -v man >/dev/null; then
         text=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
         [[ -z $text ]] || fail "man warns on $page: $text"
-        MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- '--histogram' ||
-            fail "the manual page does not describe --histogram"
+        MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- "$option" ||
+            fail "the manual page $page does not describe $option"
     fi
 }
 
@@ -89,6 +91,12 @@ check_documents() {
     cmp -s "$docs/copyright" "$source/packaging/copyright" || fail "$docs/copyright is not the committed one"
     [[ $(head -n 1 "$docs/copyright") == 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ]] ||
         fail "the copyright file does not declare the machine-readable format"
+    # Every file under the MIT (Expat) licence, whose paragraph holds LICENSE's terms word for word.
+    grep -qx 'License: Expat' "$docs/copyright" || fail "the copyright file names no Expat licence"
+    local terms
+    terms=$(awk -v RS= '/^License: Expat\n/' "$docs/copyright" | sed '1d; s/^ //; s/^\.$//')
+    [[ $terms == "$(sed -n '/^Permission is hereby/,$p' "$source/LICENSE")" ]] ||
+        fail "the copyright file's Expat paragraph is not the terms of LICENSE"
     local changelog=$docs/changelog.Debian.gz header
     gzip -t "$changelog" 2>/dev/null || fail "$changelog is no gzip file"
     # The header's flags (byte 3) name no file and its time stamp (bytes 4 to 7) is zero.

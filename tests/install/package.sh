@@ -27,6 +27,13 @@ done
 grep -q 'pdf-viewer' <<<"$(field Recommends)" || fail "Recommends lacks a PDF viewer"
 version=$(field Version)
 
+# Debian's checker finds nothing to say about the licence or the manual pages.
+if command -v lintian >/dev/null; then
+    tags=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -E '^[EWI]: ' || true)
+    grep -Ei 'copyright|licen[cs]e|manual-page|manpage|groff' <<<"$tags" &&
+        fail "lintian finds faults in the licence or the manual pages"
+fi
+
 dpkg-deb -x "$deb" "$work/root"
 check_layout "$work/root/usr"
 press_theory "$work/root/usr/bin/mean-free-path" "file://$work/root/usr/libexec/mean-free-path/phys.pdf"

@@ -219,6 +219,7 @@ void CommandLineTest::cleanupTestCase()
 // frames), "kinetic SPEEDS LOW:HIGH" (its speed draw and kinetic temperature), png, fifo (still
 // one, and its reader got the quick gas's CSV), "unread fifo" (its reader got nothing) or
 // device (still a device node); stdout=point for standard output.
+// A first argument LANG=NAME names the tool's locale.
 void CommandLineTest::run_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -441,6 +442,9 @@ void CommandLineTest::run_data()
     QTest::newRow("the frame at fault named")
         << csv + QStringList{"--sweep", "dt=0.068:1000:100"} << existing << pipe << SignalPlan{}
         << 2 << "--dt: a frame of 900.068 ns needs" << QStringList{"@/results.csv=old"};
+    QTest::newRow("frames and time, refused in Russian")
+        << QStringList{"LANG=ru_RU.UTF-8", "--frames", "10", "--time", "5"} << none << pipe
+        << SignalPlan{} << 2 << "--time: укажите либо --frames, либо --time, но не оба" << none;
     QTest::newRow("--help with a value") << QStringList{"--help=x"} << none << pipe << SignalPlan{}
                                          << 2 << "--help: takes no value" << none;
     QTest::newRow("--version with a value")
@@ -566,6 +570,14 @@ void CommandLineTest::run()
     }
 
     QProcess process;
+    // A first argument LANG=NAME runs the tool under that locale, as env would.
+    if (!arguments.isEmpty() && arguments.first().startsWith("LANG=")) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert("LANG", arguments.takeFirst().mid(5));
+        process.setProcessEnvironment(environment);
+    }
     if (standardOutput == "padded")
         process.setStandardOutputFile(fullDisk.filePath("stdout"), QIODevice::Append);
     else if (standardOutput != "pipe" && standardOutput != "closed" &&

@@ -107,8 +107,8 @@ void DistributionsTest::speedsMeetTheMaxwellDistribution()
     QFETCH(Method, method);
     const Runs& runs = smallGasRuns(method);
     QCOMPARE(int(runs.size()), seeds);
-    for (bool first : {true, false}) {
-        const FittedHistogram h = speedHistogram(pointers(runs), first);
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = speedHistogram(pointers(runs), species);
         QCOMPARE(h.samples, 150LL * seeds);
         QVERIFY(h.degreesOfFreedom >= 10);
         QVERIFY2(perDegree(h) < speedChiSquarePerDegree, qPrintable(QString::number(perDegree(h))));
@@ -145,13 +145,13 @@ void DistributionsTest::pathsMeetTheExponential()
     QFETCH(Method, method);
     const Runs& runs = smallGasRuns(method);
     QCOMPARE(int(runs.size()), seeds);
-    for (bool first : {true, false}) {
-        const FittedHistogram h = pathHistogram(pointers(runs), first);
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = pathHistogram(pointers(runs), species);
         QVERIFY(h.samples > 50000);
         QVERIFY2(h.distance < pathDistance, qPrintable(QString::number(h.distance)));
         double sum = 0;
         for (const auto& run : runs) {
-            for (double p : (first ? run->first : run->second).paths)
+            for (double p : run->of(species).paths)
                 sum += p;
         }
         QVERIFY(std::abs(h.scale / (sum / double(h.samples)) - 1) < 1e-9);
@@ -166,7 +166,7 @@ void DistributionsTest::pathsMeetTheExponential()
         const double wrong = 1.2 * h.scale;
         std::vector<double> paths;
         for (const auto& run : runs) {
-            const auto& s = first ? run->first : run->second;
+            const auto& s = run->of(species);
             paths.insert(paths.end(), s.paths.begin(), s.paths.end());
         }
         std::sort(paths.begin(), paths.end());

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -39,6 +40,17 @@ QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool holdsColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
 }
 
 QList<QByteArray> lines(const QByteArray& text)
@@ -190,7 +202,8 @@ void SamplesTest::seedsAverageTheirRuns()
     }
 }
 
-// The picture's format follows its name: an SVG that renders, or a PNG.
+// The picture's format follows its name: an SVG that renders, or a PNG, which draws each species
+// in the demonstration's colour.
 void SamplesTest::svgBesidePng()
 {
     for (const char* histogram : {"speed", "path", "energy"}) {
@@ -201,6 +214,9 @@ void SamplesTest::svgBesidePng()
                 runTool(quickGas + QStringList{"--histogram", histogram, "--plot", path}).status,
                 0);
         QVERIFY(contents(png).startsWith("\x89PNG"));
+        const QImage picture(png);
+        QVERIFY(holdsColour(picture, QColor(220, 0, 0)));
+        QVERIFY(holdsColour(picture, QColor(0, 0, 220)));
         QVERIFY(contents(svg).contains("<svg"));
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
