@@ -499,7 +499,8 @@ void Demonstration::showMeasurement(GasTally::Species species, const Measurement
     if (tally->tracked(species) < 0)
         return;
     const PathStatistics paths = tally->travelled(species, modelSeconds);
-    ::showMeasurement(labels, measuredText(paths), paths.samples);
+    ::showMeasurement(labels, measuredText(paths),
+                      russianCount(paths.samples, "пробег", "пробега", "пробегов"));
     plot->addMeasurement(modelSeconds, paths.mean, paths.standardError);
     if (ui->modes.measuredValue->isChecked())
         valueLabel->setText(meanText(paths.mean));

@@ -108,10 +108,10 @@ void showDenseForecast(const MeasurementLabels& labels, const QString& nanometre
         tr("Плотный газ: %1").arg(coloured(nanometres, graphColours::denseForecast)));
 }
 
-void showMeasurement(const MeasurementLabels& labels, const QString& value, long long paths)
+void showMeasurement(const MeasurementLabels& labels, const QString& value, const QString& paths)
 {
     labels.measured->setText(tr("Все диски: %1").arg(coloured(value, graphColours::measured)));
-    labels.paths->setText(tr("%1 пробегов").arg(paths));
+    labels.paths->setText(paths);
 }
 
 int widestNumberWidth(const QLabel* label, int integerDigits, const QString& around)

@@ -26,9 +26,9 @@ struct MeasurementLabels
 MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFont& font);
 void retranslateMeasurementLegend(const MeasurementLabels& labels);
 // The texts: the dense gas's forecast, and the measurement (its mean, or its mean ± its
-// error) with its count of paths, the numbers written as the caller's labels write them.
+// error) with its count of paths, the numbers and the count written as the caller writes them.
 void showDenseForecast(const MeasurementLabels& labels, const QString& nanometres);
-void showMeasurement(const MeasurementLabels& labels, const QString& value, long long paths);
+void showMeasurement(const MeasurementLabels& labels, const QString& value, const QString& paths);
 
 // The lecturer's choices, side by side in one row over the top right corner of the box's view,
 // where they take no room from the form: what the value labels show, and how the gas is moved;

@@ -1,6 +1,7 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "demonstration/pathlabel.h"
+#include "demonstration/statetext.h"
 #include "formsetting.h"
 #include "gas/collision.h"
 #include "gas/constants.h"
@@ -151,9 +152,8 @@ void MeasurementTest::tallyEqualsTheLabTool()
         const QString error = pathLabelText(s.lab.travelled.standardError);
         QVERIFY2(shows(child<QLabel>(s.measured), mean + " ± " + error),
                  qPrintable(child<QLabel>(s.measured)->text()));
-        QVERIFY2(child<QLabel>(s.paths)->text().startsWith(
-                     QString::number(s.lab.travelled.samples) + ' '),
-                 qPrintable(child<QLabel>(s.paths)->text()));
+        QCOMPARE(child<QLabel>(s.paths)->text(),
+                 russianCount(s.lab.travelled.samples, "пробег", "пробега", "пробегов"));
     }
     const Forecasts denseForecasts = denseGasForecasts(point.parameters, point.box);
     QVERIFY(shows(child<QLabel>("dense_forecast_first"), pathLabelText(denseForecasts.first)));
