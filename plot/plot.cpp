@@ -108,7 +108,7 @@ void Plot::reset(double newForecast)
     denseLine->setPos(0.0, baseline);
     denseLine->setVisible(false);
 
-    // Under the spec's curve: the band first, then the measurement's curve.
+    // Under the blended curve: the band first, then the measurement's curve.
     bandItem = new BandItem;
     bandItem->setBrush(graphColours::measuredBand);
     bandItem->setTransform(graph);
