@@ -7,8 +7,8 @@
 #include "gas/constants.h"
 #include "gas/eventdriven.h"
 #include "gas/runsetup.h"
-#include "lab/exactmeasurement.h"
-#include "lab/measurement.h"
+#include "lab/measurement/exactmeasurement.h"
+#include "lab/measurement/measurement.h"
 #include "plot/plot.h"
 
 #include <QCheckBox>

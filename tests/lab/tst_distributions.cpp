@@ -1,5 +1,5 @@
-#include "lab/distributionfit.h"
-#include "lab/exactmeasurement.h"
+#include "lab/measurement/distributionfit.h"
+#include "lab/measurement/exactmeasurement.h"
 
 #include <QtTest>
 

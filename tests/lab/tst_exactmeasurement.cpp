@@ -1,5 +1,5 @@
 #include "gas/constants.h"
-#include "lab/exactmeasurement.h"
+#include "lab/measurement/exactmeasurement.h"
 
 #include <QtTest>
 

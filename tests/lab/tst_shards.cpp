@@ -1,5 +1,5 @@
-#include "lab/options.h"
-#include "lab/shards.h"
+#include "lab/options/options.h"
+#include "lab/runs/shards.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "gas/constants.h"
 #include "gas/substeps.h"
 #include "lab/labtool.h"
-#include "lab/options.h"
+#include "lab/options/options.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,303 @@
+#include "lab/pictures/distributionplot.h"
+
+#include "lab/measurement/distributionfit.h"
+#include "lab/pictures/plotframe.h"
+#include "lab/pictures/plotstyle.h"
+#include "lab/text/labtext.h"
+
+#include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Speeds are drawn and written in m/s, as the set-up's scale is given; the runs keep nm/s.
+constexpr double metresPerSecond = 1e9;
+constexpr int curveSamples = 300;
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+// The histogram on the axis's unit: a speed in m/s, a path in nm.
+double unitOf(Histogram kind)
+{
+    return kind == Histogram::speed ? metresPerSecond : 1;
+}
+
+FittedHistogram fitted(Histogram kind, const std::vector<const Distributions*>& runs,
+                       Species species)
+{
+    return kind == Histogram::speed ? speedHistogram(runs, species) : pathHistogram(runs, species);
+}
+
+bool hasSamples(const FittedHistogram& h)
+{
+    return h.samples > 0;
+}
+
+QString fitText(const FittedHistogram& h)
+{
+    return LabText::tr("chi-square %1 for %2 degrees of freedom (%3 per degree), "
+                       "Kolmogorov distance %4")
+        .arg(h.chiSquare, 0, 'f', 1)
+        .arg(h.degreesOfFreedom)
+        .arg(h.degreesOfFreedom > 0 ? h.chiSquare / h.degreesOfFreedom : std::nan(""), 0, 'f', 2)
+        .arg(h.distance, 0, 'f', 4);
+}
+
+// The bins as the density of the samples per unit, outlined as steps over a light fill.
+// The legend's line that says what the speeds are: the gas's kinetic temperature from its mean
+// energy per disc (yJ) beside the set one, and the speed draw.
+LegendEntry temperatureEntry(const LabOptions& o, double meanEnergy)
+{
+    return {LabText::tr("kinetic T %1 K, kT per disc; set T %2 K, %3 speeds")
+                .arg(kineticTemperature(meanEnergy * yoctojoule), 0, 'g', 4)
+                .arg(o.point.parameters.temperature)
+                .arg(speedDrawName(o.point.parameters.speeds)),
+            LegendEntry::Sign::line, QPen(Qt::NoPen)};
+}
+
+void drawBins(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
+              Species species)
+{
+    QPainterPath outline;
+    outline.moveTo(frame.at(0, 0));
+    for (const HistogramBin& bin : h.bins) {
+        if (std::isinf(bin.high))
+            break;
+        const double density = double(bin.count) / double(h.samples) / (bin.high - bin.low) * unit;
+        outline.lineTo(frame.at(bin.low / unit, density));
+        outline.lineTo(frame.at(bin.high / unit, density));
+    }
+    outline.lineTo(frame.at(h.bins.size() > 1 ? h.bins[h.bins.size() - 2].high / unit : 0, 0));
+    QColor fill = speciesColour(species);
+    fill.setAlpha(50);
+    painter.setPen(QPen(speciesColour(species), 1.2));
+    painter.setBrush(fill);
+    painter.drawPath(outline);
+}
+
+void drawDensity(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
+                 double last, Species species)
+{
+    QPainterPath curve;
+    for (int i = 0; i <= curveSamples; ++i) {
+        const double x = last * i / curveSamples;
+        const QPointF p = frame.at(x, h.density(x * unit) * unit);
+        if (i == 0)
+            curve.moveTo(p);
+        else
+            curve.lineTo(p);
+    }
+    painter.setPen(QPen(speciesColour(species).darker(150), 2.5, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+}
+
+void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
+                    const std::vector<const Distributions*>& runs)
+{
+    const double unit = unitOf(kind);
+    const FittedHistogram histograms[] = {fitted(kind, runs, Species::first),
+                                          fitted(kind, runs, Species::second)};
+    double right = 0;
+    double top = 0;
+    for (const FittedHistogram& h : histograms) {
+        if (!hasSamples(h))
+            continue;
+        right = std::max(right, h.bins.back().low / unit);
+        for (const HistogramBin& bin : h.bins) {
+            if (!std::isinf(bin.high))
+                top = std::max(top,
+                               double(bin.count) / double(h.samples) / (bin.high - bin.low) * unit);
+        }
+        for (int i = 0; i <= curveSamples; ++i)
+            top = std::max(top, h.density(right * unit * i / curveSamples) * unit);
+    }
+    const bool speed = kind == Histogram::speed;
+    PlotFrame frame(painter, 0, right, 0, 1.1 * top);
+    frame.drawFrame(
+        speed ? LabText::tr("Speeds after %1 ns against the 2-D Maxwell distribution")
+                    .arg(double(o.steps) * o.stepNanoseconds)
+              : LabText::tr("Free paths (distance travelled) against the exponential distribution"),
+        speed ? LabText::tr("speed, m/s") : LabText::tr("free path, nm"),
+        speed ? LabText::tr("probability density, s/m") : LabText::tr("probability density, 1/nm"));
+    QVector<LegendEntry> legend;
+    for (Species species : bothSpecies) {
+        const FittedHistogram& h = histograms[indexOf(species)];
+        if (!hasSamples(h))
+            continue;
+        drawBins(painter, frame, h, unit, species);
+        drawDensity(painter, frame, h, unit, right, species);
+        QColor fill = speciesColour(species);
+        fill.setAlpha(50);
+        const QString measured =
+            (speed ? LabText::tr("%1, measured: %2 discs") : LabText::tr("%1, measured: %2 paths"))
+                .arg(speciesName(species))
+                .arg(h.samples);
+        const QString theory =
+            speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4")
+                        .arg(speciesName(species))
+                        .arg(h.scale / unit, 0, 'f', 2)
+                        .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
+                        .arg(h.distance, 0, 'f', 3)
+                  : LabText::tr("%1, exponential, measured mean %2 nm; chi2/dof %3, D %4")
+                        .arg(speciesName(species))
+                        .arg(h.scale, 0, 'f', 2)
+                        .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
+                        .arg(h.distance, 0, 'f', 3);
+        legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(species), 1.2),
+                              fill}
+               << LegendEntry{theory, LegendEntry::Sign::line,
+                              QPen(speciesColour(species).darker(150), 2.5, Qt::DashLine)};
+    }
+    if (speed && !runs.empty()) {
+        double energy = 0;
+        for (const Distributions* run : runs)
+            energy += run->meanEnergy / double(runs.size());
+        legend << temperatureEntry(o, energy);
+    }
+    frame.drawLegend(legend);
+}
+
+QPainterPath polyline(const PlotFrame& frame, const std::vector<double>& x,
+                      const std::vector<double>& y)
+{
+    QPainterPath path;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (i == 0)
+            path.moveTo(frame.at(x[i], y[i]));
+        else
+            path.lineTo(frame.at(x[i], y[i]));
+    }
+    return path;
+}
+
+void drawEnergies(QPainter& painter, const LabOptions& o,
+                  const std::vector<const Distributions*>& runs)
+{
+    const EnergySeries e = energySeries(runs);
+    const RunParameters& p = o.point.parameters;
+    double top = e.evenShare;
+    for (const std::vector<double>* series : {&e.first, &e.second}) {
+        for (double v : *series)
+            top = std::max(top, v);
+    }
+    PlotFrame frame(painter, 0, e.times.empty() ? 1 : e.times.back(), 0, 1.15 * top);
+    frame.drawFrame(LabText::tr("Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu")
+                        .arg(p.massFirst)
+                        .arg(p.massSecond),
+                    LabText::tr("simulated time, ns"), LabText::tr("mean kinetic energy, yJ"));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.drawLine(frame.at(0, e.evenShare),
+                     frame.at(e.times.empty() ? 1 : e.times.back(), e.evenShare));
+    QVector<LegendEntry> legend;
+    for (Species species : bothSpecies) {
+        if (speciesOf(p)[indexOf(species)].count == 0)
+            continue;
+        painter.setPen(QPen(speciesColour(species), 2));
+        painter.drawPath(polyline(frame, e.times, species == Species::first ? e.first : e.second));
+        legend << LegendEntry{
+            LabText::tr("%1, measured; last quarter %2 of the even share")
+                .arg(speciesName(species))
+                .arg(species == Species::first ? e.shareFirst : e.shareSecond, 0, 'f', 3),
+            LegendEntry::Sign::line, QPen(speciesColour(species), 2)};
+    }
+    legend << LegendEntry{
+        LabText::tr("equipartition: the mean energy per disc, %1 yJ").arg(e.evenShare, 0, 'f', 3),
+        LegendEntry::Sign::line, QPen(Qt::black, 2, Qt::DashLine)};
+    legend << temperatureEntry(o, e.evenShare);
+    frame.drawLegend(legend);
+}
+
+QByteArray histogramCsv(Histogram kind, const std::vector<const Distributions*>& runs)
+{
+    const bool speed = kind == Histogram::speed;
+    QString text = speed ? QStringLiteral("species,low_m_per_s,high_m_per_s,count,expected\n")
+                         : QStringLiteral("species,low_nm,high_nm,count,expected\n");
+    const double unit = unitOf(kind);
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = fitted(kind, runs, species);
+        if (!hasSamples(h))
+            continue;
+        for (const HistogramBin& bin : h.bins)
+            text +=
+                QStringLiteral("%1,%2,%3,%4,%5\n")
+                    .arg(species == Species::first ? QStringLiteral("red") : QStringLiteral("blue"))
+                    .arg(number(bin.low / unit))
+                    .arg(std::isinf(bin.high) ? QString() : number(bin.high / unit))
+                    .arg(bin.count)
+                    .arg(number(bin.expected));
+    }
+    return text.toUtf8();
+}
+
+QByteArray energyCsv(const std::vector<const Distributions*>& runs)
+{
+    const EnergySeries e = energySeries(runs);
+    QString text = QStringLiteral("time_ns,energy1_yJ,energy2_yJ,even_share_yJ\n");
+    for (std::size_t i = 0; i < e.times.size(); ++i)
+        text += QStringLiteral("%1,%2,%3,%4\n")
+                    .arg(number(e.times[i]), number(e.first[i]), number(e.second[i]),
+                         number(e.evenShare));
+    return text.toUtf8();
+}
+
+} // namespace
+
+void drawDistributionPlot(QPainter& painter, Histogram kind, const LabOptions& options,
+                          const std::vector<const Distributions*>& runs)
+{
+    if (kind == Histogram::energy)
+        drawEnergies(painter, options, runs);
+    else
+        drawHistograms(painter, kind, options, runs);
+}
+
+QByteArray distributionCsv(Histogram kind, const std::vector<const Distributions*>& runs)
+{
+    return kind == Histogram::energy ? energyCsv(runs) : histogramCsv(kind, runs);
+}
+
+QString distributionSummary(Histogram kind, const std::vector<const Distributions*>& runs)
+{
+    QString text;
+    if (kind == Histogram::energy) {
+        const EnergySeries e = energySeries(runs);
+        if (e.times.empty())
+            return text;
+        const double start = e.second.front() > 0 ? e.first.front() / e.second.front() : 0;
+        const double end = e.second.back() > 0 ? e.first.back() / e.second.back() : 0;
+        return LabText::tr("Energies: even share %1 yJ per disc; over the last quarter red has "
+                           "%2 and blue %3 of it; red over blue %4 at the start, %5 at the end\n")
+            .arg(e.evenShare, 0, 'f', 4)
+            .arg(e.shareFirst, 0, 'f', 3)
+            .arg(e.shareSecond, 0, 'f', 3)
+            .arg(start, 0, 'f', 2)
+            .arg(end, 0, 'f', 2);
+    }
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = fitted(kind, runs, species);
+        if (!hasSamples(h))
+            continue;
+        text += kind == Histogram::speed
+                    ? LabText::tr("Speeds, %1: %2 discs against the 2-D Maxwell distribution with "
+                                  "sigma %3 m/s from the energy shared evenly; %4\n")
+                          .arg(speciesName(species))
+                          .arg(h.samples)
+                          .arg(h.scale / metresPerSecond, 0, 'f', 3)
+                          .arg(fitText(h))
+                    : LabText::tr("Paths, %1: %2 paths against the exponential distribution with "
+                                  "the measured mean %3 nm; %4\n")
+                          .arg(speciesName(species))
+                          .arg(h.samples)
+                          .arg(h.scale, 0, 'f', 2)
+                          .arg(fitText(h));
+    }
+    return text;
+}
