@@ -2,9 +2,10 @@
 
 #include "lab/measurement/seedaverage.h"
 #include "lab/options/options.h"
+#include "lab/outputs/csv.h"
 #include "lab/outputs/filename.h"
 #include "lab/outputs/outputfile.h"
-#include "lab/outputs/report.h"
+#include "lab/outputs/table.h"
 #include "lab/pictures/distributionplot.h"
 #include "lab/pictures/picture.h"
 #include "lab/pictures/sweepplot.h"

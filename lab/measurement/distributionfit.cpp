@@ -186,3 +186,14 @@ EnergySeries energySeries(const std::vector<const Distributions*>& runs)
     }
     return e;
 }
+
+double histogramUnit(Histogram kind)
+{
+    return kind == Histogram::speed ? metresPerSecond : 1;
+}
+
+FittedHistogram fittedHistogram(Histogram kind, const std::vector<const Distributions*>& runs,
+                                Species species)
+{
+    return kind == Histogram::speed ? speedHistogram(runs, species) : pathHistogram(runs, species);
+}

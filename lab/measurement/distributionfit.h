@@ -64,3 +64,13 @@ EnergySeries energySeries(const std::vector<const Distributions*>& runs);
 // left until each expects at least five; sets the histogram's chiSquare and degreesOfFreedom,
 // fitted parameters taking one degree each.
 void fitBins(FittedHistogram& histogram, int fittedParameters);
+
+// Speeds are drawn and written in m/s, as the set-up's scale is given; the runs keep nm/s.
+constexpr double metresPerSecond = 1e9;
+
+// The unit of a histogram's axis in the runs' own: a speed in m/s, a path in nm.
+double histogramUnit(Histogram kind);
+
+// The histogram of the speeds or of the paths.
+FittedHistogram fittedHistogram(Histogram kind, const std::vector<const Distributions*>& runs,
+                                Species species);

@@ -41,8 +41,3 @@ Measurement measureExactly(const RunPoint& point, const RunControl& control)
     m.stalled = stalled;
     return m;
 }
-
-Measurement measureBy(Method method, const RunPoint& point, const RunControl& control)
-{
-    return method == Method::exact ? measureExactly(point, control) : measure(point, control);
-}

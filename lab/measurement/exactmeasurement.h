@@ -9,6 +9,3 @@
 // of a disc, straight the line from its corner at one to its corner at the next, and the tracked
 // mean gathers those lines as the demonstration's plot does.
 Measurement measureExactly(const RunPoint& point, const RunControl& control);
-
-// The measurement of the point by the given method.
-Measurement measureBy(Method method, const RunPoint& point, const RunControl& control);

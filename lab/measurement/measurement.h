@@ -5,18 +5,11 @@
 #include "gas/gastally.h"
 #include "gas/runsetup.h"
 #include "lab/measurement/distributions.h"
+#include "lab/measurement/method.h"
 
 #include <atomic>
 #include <functional>
 #include <vector>
-
-// How the gas is moved: by the demonstration's time step, or from contact to contact by the
-// event-driven engine.
-enum class Method
-{
-    step,
-    exact
-};
 
 // How long and how finely a point is simulated, and from which seed.
 struct RunControl

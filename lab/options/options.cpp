@@ -1,6 +1,8 @@
 #include "lab/options/options.h"
 
 #include "gas/substeps.h"
+#include "lab/measurement/measurement.h"
+#include "lab/options/gaschecks.h"
 #include "lab/text/labtext.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "gas/constants.h"
-#include "lab/measurement/measurement.h"
-#include "lab/options/runpoint.h"
+#include "lab/measurement/distributions.h"
+#include "lab/measurement/method.h"
+#include "lab/options/pointsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,15 +18,6 @@ struct Sweep
     double first;
     double last;
     double stride;
-};
-
-// The distribution that --histogram draws.
-enum class Histogram
-{
-    none,
-    speed,
-    path,
-    energy
 };
 
 // One of the parts that a sweep's runs are dealt into, to be run apart and merged.
@@ -74,6 +66,8 @@ struct LabOptions
     bool help = false;
     bool version = false;
 };
+
+struct Measurement;
 
 struct ParsedOptions
 {

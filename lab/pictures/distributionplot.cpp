@@ -13,41 +13,7 @@
 
 namespace {
 
-// Speeds are drawn and written in m/s, as the set-up's scale is given; the runs keep nm/s.
-constexpr double metresPerSecond = 1e9;
 constexpr int curveSamples = 300;
-
-QString number(double v)
-{
-    return QString::number(v, 'g', 10);
-}
-
-// The histogram on the axis's unit: a speed in m/s, a path in nm.
-double unitOf(Histogram kind)
-{
-    return kind == Histogram::speed ? metresPerSecond : 1;
-}
-
-FittedHistogram fitted(Histogram kind, const std::vector<const Distributions*>& runs,
-                       Species species)
-{
-    return kind == Histogram::speed ? speedHistogram(runs, species) : pathHistogram(runs, species);
-}
-
-bool hasSamples(const FittedHistogram& h)
-{
-    return h.samples > 0;
-}
-
-QString fitText(const FittedHistogram& h)
-{
-    return LabText::tr("chi-square %1 for %2 degrees of freedom (%3 per degree), "
-                       "Kolmogorov distance %4")
-        .arg(h.chiSquare, 0, 'f', 1)
-        .arg(h.degreesOfFreedom)
-        .arg(h.degreesOfFreedom > 0 ? h.chiSquare / h.degreesOfFreedom : std::nan(""), 0, 'f', 2)
-        .arg(h.distance, 0, 'f', 4);
-}
 
 // The bins as the density of the samples per unit, outlined as steps over a light fill.
 // The legend's line that says what the speeds are: the gas's kinetic temperature from its mean
@@ -101,13 +67,13 @@ void drawDensity(QPainter& painter, const PlotFrame& frame, const FittedHistogra
 void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
                     const std::vector<const Distributions*>& runs)
 {
-    const double unit = unitOf(kind);
-    const FittedHistogram histograms[] = {fitted(kind, runs, Species::first),
-                                          fitted(kind, runs, Species::second)};
+    const double unit = histogramUnit(kind);
+    const FittedHistogram histograms[] = {fittedHistogram(kind, runs, Species::first),
+                                          fittedHistogram(kind, runs, Species::second)};
     double right = 0;
     double top = 0;
     for (const FittedHistogram& h : histograms) {
-        if (!hasSamples(h))
+        if (h.samples == 0)
             continue;
         right = std::max(right, h.bins.back().low / unit);
         for (const HistogramBin& bin : h.bins) {
@@ -129,7 +95,7 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
     QVector<LegendEntry> legend;
     for (Species species : bothSpecies) {
         const FittedHistogram& h = histograms[indexOf(species)];
-        if (!hasSamples(h))
+        if (h.samples == 0)
             continue;
         drawBins(painter, frame, h, unit, species);
         drawDensity(painter, frame, h, unit, right, species);
@@ -215,39 +181,6 @@ void drawEnergies(QPainter& painter, const LabOptions& o,
     frame.drawLegend(legend);
 }
 
-QByteArray histogramCsv(Histogram kind, const std::vector<const Distributions*>& runs)
-{
-    const bool speed = kind == Histogram::speed;
-    QString text = speed ? QStringLiteral("species,low_m_per_s,high_m_per_s,count,expected\n")
-                         : QStringLiteral("species,low_nm,high_nm,count,expected\n");
-    const double unit = unitOf(kind);
-    for (Species species : bothSpecies) {
-        const FittedHistogram h = fitted(kind, runs, species);
-        if (!hasSamples(h))
-            continue;
-        for (const HistogramBin& bin : h.bins)
-            text +=
-                QStringLiteral("%1,%2,%3,%4,%5\n")
-                    .arg(species == Species::first ? QStringLiteral("red") : QStringLiteral("blue"))
-                    .arg(number(bin.low / unit))
-                    .arg(std::isinf(bin.high) ? QString() : number(bin.high / unit))
-                    .arg(bin.count)
-                    .arg(number(bin.expected));
-    }
-    return text.toUtf8();
-}
-
-QByteArray energyCsv(const std::vector<const Distributions*>& runs)
-{
-    const EnergySeries e = energySeries(runs);
-    QString text = QStringLiteral("time_ns,energy1_yJ,energy2_yJ,even_share_yJ\n");
-    for (std::size_t i = 0; i < e.times.size(); ++i)
-        text += QStringLiteral("%1,%2,%3,%4\n")
-                    .arg(number(e.times[i]), number(e.first[i]), number(e.second[i]),
-                         number(e.evenShare));
-    return text.toUtf8();
-}
-
 } // namespace
 
 void drawDistributionPlot(QPainter& painter, Histogram kind, const LabOptions& options,
@@ -257,47 +190,4 @@ void drawDistributionPlot(QPainter& painter, Histogram kind, const LabOptions& o
         drawEnergies(painter, options, runs);
     else
         drawHistograms(painter, kind, options, runs);
-}
-
-QByteArray distributionCsv(Histogram kind, const std::vector<const Distributions*>& runs)
-{
-    return kind == Histogram::energy ? energyCsv(runs) : histogramCsv(kind, runs);
-}
-
-QString distributionSummary(Histogram kind, const std::vector<const Distributions*>& runs)
-{
-    QString text;
-    if (kind == Histogram::energy) {
-        const EnergySeries e = energySeries(runs);
-        if (e.times.empty())
-            return text;
-        const double start = e.second.front() > 0 ? e.first.front() / e.second.front() : 0;
-        const double end = e.second.back() > 0 ? e.first.back() / e.second.back() : 0;
-        return LabText::tr("Energies: even share %1 yJ per disc; over the last quarter red has "
-                           "%2 and blue %3 of it; red over blue %4 at the start, %5 at the end\n")
-            .arg(e.evenShare, 0, 'f', 4)
-            .arg(e.shareFirst, 0, 'f', 3)
-            .arg(e.shareSecond, 0, 'f', 3)
-            .arg(start, 0, 'f', 2)
-            .arg(end, 0, 'f', 2);
-    }
-    for (Species species : bothSpecies) {
-        const FittedHistogram h = fitted(kind, runs, species);
-        if (!hasSamples(h))
-            continue;
-        text += kind == Histogram::speed
-                    ? LabText::tr("Speeds, %1: %2 discs against the 2-D Maxwell distribution with "
-                                  "sigma %3 m/s from the energy shared evenly; %4\n")
-                          .arg(speciesName(species))
-                          .arg(h.samples)
-                          .arg(h.scale / metresPerSecond, 0, 'f', 3)
-                          .arg(fitText(h))
-                    : LabText::tr("Paths, %1: %2 paths against the exponential distribution with "
-                                  "the measured mean %3 nm; %4\n")
-                          .arg(speciesName(species))
-                          .arg(h.samples)
-                          .arg(h.scale, 0, 'f', 2)
-                          .arg(fitText(h));
-    }
-    return text;
 }

@@ -2,6 +2,7 @@
 
 #include "gas/constants.h"
 #include "lab/measurement/exactmeasurement.h"
+#include "lab/measurement/measureby.h"
 #include "lab/text/labtext.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "lab/runs/shards.h"
 
-#include "lab/options/runpoint.h"
+#include "lab/options/gaschecks.h"
 #include "lab/text/labtext.h"
 
 #include <QSysInfo>

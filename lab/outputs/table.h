@@ -3,9 +3,10 @@
 #include "lab/measurement/measurement.h"
 #include "lab/options/options.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QVector>
+
+#include <vector>
 
 // The lines above the table: the gas, the run length and the seed.
 QString reportHeading(const LabOptions& options);
@@ -23,7 +24,6 @@ QString tableRows(const LabOptions& options, const Measurement& measurement);
 // same start, with their errors.
 QString comparisonRows(const Measurement& step, const Measurement& exact);
 
-// A header line and one row per measurement, each run in frames of the given sub-steps; a value
-// that does not exist is an empty field. The columns frame_ns and frames give the frames,
-// substep_ns and substeps_done the sub-steps.
-QByteArray csvText(const QVector<Measurement>& measurements, int substeps);
+// A few lines for the table's end: the theory's parameter and the goodness of fit of the
+// distribution of --histogram.
+QString distributionSummary(Histogram kind, const std::vector<const Distributions*>& runs);

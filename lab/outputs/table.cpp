@@ -1,5 +1,6 @@
-#include "lab/outputs/report.h"
+#include "lab/outputs/table.h"
 
+#include "lab/measurement/distributionfit.h"
 #include "lab/text/labtext.h"
 
 #include <QStringList>
@@ -23,11 +24,6 @@ QString fixed(double v, int width, int decimals)
 QString whole(long long v, int width)
 {
     return cell(QString::number(v), width);
-}
-
-QString exact(double v)
-{
-    return std::isnan(v) ? QString() : QString::number(v, 'g', 10);
 }
 
 struct SpeciesRow
@@ -108,11 +104,6 @@ QString speedsLine(SpeedDraw speeds)
                        "(--speeds physical draws them at T)\n");
 }
 
-QString methodName(Method method)
-{
-    return method == Method::exact ? QStringLiteral("exact") : QStringLiteral("step");
-}
-
 // The ratio of two means with the error of independent runs.
 QString ratioText(const PathStatistics& step, const PathStatistics& exact)
 {
@@ -134,6 +125,16 @@ QString substepsLine(int substeps, const QString& length, const QString& policy)
         return LabText::tr("     each frame in one sub-step%1%2\n").arg(length, policy);
     return LabText::tr("     each frame in %n sub-steps%1%2\n", nullptr, substeps)
         .arg(length, policy);
+}
+
+QString fitText(const FittedHistogram& h)
+{
+    return LabText::tr("chi-square %1 for %2 degrees of freedom (%3 per degree), "
+                       "Kolmogorov distance %4")
+        .arg(h.chiSquare, 0, 'f', 1)
+        .arg(h.degreesOfFreedom)
+        .arg(h.degreesOfFreedom > 0 ? h.chiSquare / h.degreesOfFreedom : std::nan(""), 0, 'f', 2)
+        .arg(h.distance, 0, 'f', 4);
 }
 
 } // namespace
@@ -225,56 +226,40 @@ QString comparisonRows(const Measurement& step, const Measurement& exact)
     return text;
 }
 
-QByteArray csvText(const QVector<Measurement>& measurements, int substeps)
+QString distributionSummary(Histogram kind, const std::vector<const Distributions*>& runs)
 {
-    QStringList header{QStringLiteral("temperature_K"), QStringLiteral("mass1_amu"),
-                       QStringLiteral("radius1_nm"),    QStringLiteral("count1"),
-                       QStringLiteral("mass2_amu"),     QStringLiteral("radius2_nm"),
-                       QStringLiteral("count2"),        QStringLiteral("width_nm"),
-                       QStringLiteral("height_nm"),     QStringLiteral("frame_ns"),
-                       QStringLiteral("frames"),        QStringLiteral("substeps"),
-                       QStringLiteral("substep_ns"),    QStringLiteral("substeps_done"),
-                       QStringLiteral("seed"),          QStringLiteral("seeds"),
-                       QStringLiteral("packing"),       QStringLiteral("kinetic_temperature_K"),
-                       QStringLiteral("speeds")};
-    for (const char* suffix : {"1", "2"}) {
-        for (const char* column :
-             {"forecast%1_nm", "travelled%1_nm", "travelled_se%1_nm", "straight%1_nm",
-              "straight_se%1_nm", "paths%1", "collisions%1", "tracked%1_nm"})
-            header << QString::fromLatin1(column).arg(QLatin1String(suffix));
+    QString text;
+    if (kind == Histogram::energy) {
+        const EnergySeries e = energySeries(runs);
+        if (e.times.empty())
+            return text;
+        const double start = e.second.front() > 0 ? e.first.front() / e.second.front() : 0;
+        const double end = e.second.back() > 0 ? e.first.back() / e.second.back() : 0;
+        return LabText::tr("Energies: even share %1 yJ per disc; over the last quarter red has "
+                           "%2 and blue %3 of it; red over blue %4 at the start, %5 at the end\n")
+            .arg(e.evenShare, 0, 'f', 4)
+            .arg(e.shareFirst, 0, 'f', 3)
+            .arg(e.shareSecond, 0, 'f', 3)
+            .arg(start, 0, 'f', 2)
+            .arg(end, 0, 'f', 2);
     }
-    header << QStringLiteral("method");
-    QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
-    for (const Measurement& m : measurements) {
-        const RunParameters& p = m.point.parameters;
-        QStringList fields{QString::number(p.temperature),
-                           QString::number(p.massFirst),
-                           QString::number(p.radiusFirst),
-                           QString::number(p.countFirst),
-                           QString::number(p.massSecond),
-                           QString::number(p.radiusSecond),
-                           QString::number(p.countSecond),
-                           QString::number(m.point.box.width),
-                           QString::number(m.point.box.height),
-                           exact(m.stepSeconds * substeps / nanometre),
-                           QString::number(m.stepsDone / substeps),
-                           QString::number(substeps),
-                           exact(m.stepSeconds / nanometre),
-                           QString::number(m.stepsDone),
-                           QString::number(m.seed),
-                           QString::number(m.seeds),
-                           exact(packingFraction(m.point)),
-                           exact(m.kineticTemperature),
-                           speedDrawName(p.speeds)};
-        for (const SpeciesRow& row : speciesRows(m)) {
-            const SpeciesMeasurement& s = row.result;
-            fields << exact(s.forecast) << exact(s.travelled.mean)
-                   << exact(s.travelled.standardError) << exact(s.straight.mean)
-                   << exact(s.straight.standardError) << QString::number(s.travelled.samples)
-                   << QString::number(s.collisions) << exact(s.trackedMean);
-        }
-        fields << methodName(m.method);
-        text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (Species species : bothSpecies) {
+        const FittedHistogram h = fittedHistogram(kind, runs, species);
+        if (h.samples == 0)
+            continue;
+        text += kind == Histogram::speed
+                    ? LabText::tr("Speeds, %1: %2 discs against the 2-D Maxwell distribution with "
+                                  "sigma %3 m/s from the energy shared evenly; %4\n")
+                          .arg(speciesName(species))
+                          .arg(h.samples)
+                          .arg(h.scale / metresPerSecond, 0, 'f', 3)
+                          .arg(fitText(h))
+                    : LabText::tr("Paths, %1: %2 paths against the exponential distribution with "
+                                  "the measured mean %3 nm; %4\n")
+                          .arg(speciesName(species))
+                          .arg(h.samples)
+                          .arg(h.scale, 0, 'f', 2)
+                          .arg(fitText(h));
     }
-    return text.toUtf8();
+    return text;
 }
