@@ -10,6 +10,7 @@
 #include "lab/pictures/picture.h"
 #include "lab/pictures/sweepplot.h"
 #include "lab/runs/merge.h"
+#include "lab/runs/partfile.h"
 #include "lab/runs/runqueue.h"
 #include "lab/runs/shards.h"
 #include "lab/text/labtext.h"

@@ -6,15 +6,6 @@
 
 #include <vector>
 
-// The distribution that --histogram draws and writes.
-enum class Histogram
-{
-    none,
-    speed,
-    path,
-    energy
-};
-
 // What one species showed of its distributions in a run.
 struct SpeciesDistributions
 {

@@ -1,6 +1,7 @@
 #include "lab/measurement/exactmeasurement.h"
 
 #include "gas/eventdriven.h"
+#include "lab/measurement/runloop.h"
 
 #include <vector>
 

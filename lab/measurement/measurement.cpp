@@ -1,6 +1,8 @@
 #include "lab/measurement/measurement.h"
 
 #include "gas/pairgrid.h"
+#include "lab/measurement/distributions.h"
+#include "lab/measurement/runloop.h"
 
 #include <limits>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "lab/options/options.h"
 
 #include "gas/substeps.h"
+#include "lab/measurement/distributions.h"
 #include "lab/measurement/measurement.h"
 #include "lab/options/gaschecks.h"
 #include "lab/text/labtext.h"

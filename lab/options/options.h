@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gas/constants.h"
-#include "lab/measurement/distributions.h"
+#include "lab/measurement/histogram.h"
 #include "lab/measurement/method.h"
 #include "lab/options/pointsettings.h"
 

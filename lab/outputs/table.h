@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lab/measurement/distributions.h"
+#include "lab/measurement/histogram.h"
 #include "lab/measurement/measurement.h"
 #include "lab/options/options.h"
 

@@ -1,6 +1,6 @@
 #include "lab/runs/merge.h"
 
-#include "lab/runs/shards.h"
+#include "lab/runs/partfile.h"
 #include "lab/text/labtext.h"
 
 #include <QFile>

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "lab/options/options.h"
-#include "lab/runs/runqueue.h"
 
-#include <QByteArray>
-#include <QString>
 #include <QVector>
-
-#include <vector>
 
 // A sweep dealt into parts that run apart, on one machine or on several, and are merged again
 // into the outputs of the whole sweep.
@@ -18,24 +13,3 @@ QVector<int> shardRuns(const LabOptions& options, const QVector<RunSpec>& specs)
 
 // About how long a run takes, in steps of one disc: what the deal evens out.
 double runCost(const LabOptions& options, const RunSpec& spec);
-
-// A part's file: what the sweep is, the tool that ran it, and each of its runs with its place.
-QByteArray partText(const LabOptions& options, const QVector<int>& runs,
-                    const std::vector<RunOutcome>& outcomes);
-
-// A part's file as read back.
-struct Part
-{
-    QString file;
-    int part = 0;
-    int parts = 0;
-    QStringList arguments; // the sweep's options, as runArguments
-    QVector<int> runs;     // ascending places
-    std::vector<RunOutcome> outcomes;
-    QString error; // what is wrong with the file, naming it; empty when it is good
-};
-
-Part readPart(const QString& file, const QByteArray& text);
-
-// The tool that writes a part: its version and the layout of the results it carries.
-QString partTool();
