@@ -280,7 +280,8 @@ private:
 
 QString pointRows(const LabOptions& options, const PointResult& point)
 {
-    QString text = tableRows(options, point.measurement);
+    QString text =
+        tableRows(point.measurement, options.sweeping ? SweptCell::value : SweptCell::none);
     if (point.exact)
         text += comparisonRows(point.measurement, *point.exact);
     return text;
@@ -292,8 +293,9 @@ QString seedSweepMean(const LabOptions& options, const Results& results)
     const QVector<Measurement> measurements = results.measurements();
     if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
         return {};
-    return tableRows(options, averageOverSeeds(std::vector<Measurement>(measurements.begin(),
-                                                                        measurements.end())));
+    return tableRows(
+        averageOverSeeds(std::vector<Measurement>(measurements.begin(), measurements.end())),
+        SweptCell::mean);
 }
 
 QByteArray plotContent(const LabOptions& options, const Results& results)
@@ -322,7 +324,7 @@ QString writeOutputs(const LabOptions& options, const LabEnvironment& environmen
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
-                                    : csvText(results.rows(), options.substeps)});
+                                    : csvText(results.rows())});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();

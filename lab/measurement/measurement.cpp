@@ -49,7 +49,12 @@ Measurement runSteps(const RunPoint& point, const RunControl& control, Method me
         tally.setPathListener(
             [&recorder](GasTally::Species s, double path) { recorder->pathClosed(s, path); });
     }
-    Measurement m{point, control.stepSeconds, control.seed, 0, false, false, {}, {}, method};
+    Measurement m{};
+    m.point = point;
+    m.stepSeconds = control.stepSeconds;
+    m.seed = control.seed;
+    m.method = method;
+    m.setting = control.setting;
     for (; m.stepsDone < control.steps; ++m.stepsDone) {
         // The discs are gathered only for a sample, which the exact engine has to copy out.
         if (recorder && recorder->samples(m.stepsDone))

@@ -4,6 +4,7 @@
 #include "gas/freepathtally.h"
 #include "gas/runsetup.h"
 #include "lab/measurement/method.h"
+#include "lab/measurement/runsetting.h"
 
 #include <atomic>
 #include <functional>
@@ -23,6 +24,8 @@ struct RunControl
     std::function<void(long long)> progress = nullptr;
     // Filled with the run's distributions when given.
     Distributions* distributions = nullptr;
+    // Only recorded, in the measurement.
+    RunSetting setting = {};
 };
 
 // What one species showed in a run.
@@ -58,6 +61,7 @@ struct Measurement
     // K, of the whole gas at the end of the run from its mean kinetic energy, kT per disc in
     // two dimensions; the set temperature only where the speeds are drawn physically.
     double kineticTemperature = 0;
+    RunSetting setting; // the control's
 };
 
 // Sets the point up as Start does from the control's seed alone (the normal sampler's spare

@@ -250,7 +250,7 @@ QString runMessage(const LabOptions& o, const RunSpec& spec, const QString& mess
         return message;
     return QStringLiteral("--sweep %1=%2: %3")
         .arg(o.sweep.name)
-        .arg(settingText(sweptValue(o, spec)))
+        .arg(settingText(spec.setting.swept))
         .arg(message);
 }
 
@@ -502,9 +502,11 @@ QVector<double> sweepValues(const Sweep& sweep)
 
 RunSpec runSpecAt(const LabOptions& o, double value, unsigned int seed)
 {
-    RunSpec spec{o.point, o.frameNanoseconds, o.stepNanoseconds, seed};
+    RunSpec spec{
+        o.point, o.frameNanoseconds, o.stepNanoseconds, seed, {0, std::max(1, o.substeps)}};
     if (!o.sweeping)
         return spec;
+    spec.setting.swept = value;
     if (o.sweep.setting) {
         o.sweep.setting->field(spec.point) = int(value);
     } else if (o.sweep.name == QLatin1String(seedName)) {
@@ -514,21 +516,6 @@ RunSpec runSpecAt(const LabOptions& o, double value, unsigned int seed)
         spec.stepNanoseconds = value / std::max(1, o.substeps);
     }
     return spec;
-}
-
-double sweptValue(const LabOptions& o, const RunSpec& spec)
-{
-    if (o.sweep.setting)
-        return settingValue(*o.sweep.setting, spec.point);
-    if (o.sweep.name == QLatin1String(seedName))
-        return spec.seed;
-    return spec.frameNanoseconds;
-}
-
-RunSpec runSpecOf(const LabOptions& o, const Measurement& m)
-{
-    const double step = m.stepSeconds / nanometre;
-    return {m.point, step * std::max(1, o.substeps), step, m.seed};
 }
 
 bool readShard(const QString& text, Shard& shard)

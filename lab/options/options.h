@@ -3,6 +3,7 @@
 #include "gas/constants.h"
 #include "lab/measurement/histogram.h"
 #include "lab/measurement/method.h"
+#include "lab/measurement/runsetting.h"
 #include "lab/options/pointsettings.h"
 
 #include <QString>
@@ -27,13 +28,15 @@ struct Shard
     int parts = 0; // 0 when the whole sweep is run
 };
 
-// One run of the tool: a gas, its frame, the step the frame is split into and its seed.
+// One run of the tool: a gas, its frame, the step the frame is split into and its seed, and
+// where it stands in the sweep.
 struct RunSpec
 {
     RunPoint point;
     double frameNanoseconds;
     double stepNanoseconds;
     unsigned int seed;
+    RunSetting setting;
 };
 
 // Everything the command line sets. The defaults are the form's initial values in the box of a
@@ -67,8 +70,6 @@ struct LabOptions
     bool version = false;
 };
 
-struct Measurement;
-
 struct ParsedOptions
 {
     LabOptions options;
@@ -89,12 +90,6 @@ QVector<double> sweepValues(const Sweep& sweep);
 
 // The run of the options with the swept setting at value, from the given seed.
 RunSpec runSpecAt(const LabOptions& options, double value, unsigned int seed);
-
-// The value of the swept setting in a run.
-double sweptValue(const LabOptions& options, const RunSpec& spec);
-
-// The run that gave the measurement.
-RunSpec runSpecOf(const LabOptions& options, const Measurement& measurement);
 
 // Reads K/N, part K of N parts; false where it is none.
 bool readShard(const QString& text, Shard& shard);

@@ -56,7 +56,7 @@ QByteArray energyCsv(const std::vector<const Distributions*>& runs)
 
 } // namespace
 
-QByteArray csvText(const QVector<Measurement>& measurements, int substeps)
+QByteArray csvText(const QVector<Measurement>& measurements)
 {
     QStringList header{QStringLiteral("temperature_K"), QStringLiteral("mass1_amu"),
                        QStringLiteral("radius1_nm"),    QStringLiteral("count1"),
@@ -78,6 +78,7 @@ QByteArray csvText(const QVector<Measurement>& measurements, int substeps)
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const Measurement& m : measurements) {
         const RunParameters& p = m.point.parameters;
+        const int substeps = m.setting.substeps;
         QStringList fields{QString::number(p.temperature),
                            QString::number(p.massFirst),
                            QString::number(p.radiusFirst),

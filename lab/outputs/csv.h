@@ -11,10 +11,10 @@
 
 // The tool's comma-separated files, with English column names.
 
-// A header line and one row per measurement, each run in frames of the given sub-steps; a value
+// A header line and one row per measurement, each run in frames of its sub-steps; a value
 // that does not exist is an empty field. The columns frame_ns and frames give the frames,
 // substep_ns and substeps_done the sub-steps.
-QByteArray csvText(const QVector<Measurement>& measurements, int substeps);
+QByteArray csvText(const QVector<Measurement>& measurements);
 
 // The histogram's bins with their counts and the theory's expected numbers, or the energies
 // against time.

@@ -82,16 +82,6 @@ QString valueOrSweep(const LabOptions& o, const char* name, double value)
         .arg(settingText(o.sweep.first), settingText(o.sweep.last), settingText(o.sweep.stride));
 }
 
-QString sweptCell(const LabOptions& o, const Measurement& m)
-{
-    if (!o.sweeping)
-        return {};
-    if (m.seeds > 1 && o.sweep.name == QLatin1String("seed"))
-        return cell(LabText::tr("mean"), sweptWidth);
-    const RunSpec spec = runSpecOf(o, m);
-    return cell(settingText(sweptValue(o, spec)), sweptWidth);
-}
-
 // How the heading says what the speeds are.
 QString speedsLine(SpeedDraw speeds)
 {
@@ -196,12 +186,17 @@ QString tableHeader(const LabOptions& o)
     return titles + QLatin1Char('\n') + units + QLatin1Char('\n');
 }
 
-QString tableRows(const LabOptions& o, const Measurement& m)
+QString tableRows(const Measurement& m, SweptCell swept)
 {
+    const QString first =
+        swept == SweptCell::none
+            ? QString()
+            : cell(swept == SweptCell::mean ? LabText::tr("mean") : settingText(m.setting.swept),
+                   sweptWidth);
     QString text;
     for (const SpeciesRow& row : speciesRows(m)) {
         const SpeciesMeasurement& s = row.result;
-        text += sweptCell(o, m) + cell(row.name, 8) + fixed(s.forecast, 9, 2) +
+        text += first + cell(row.name, 8) + fixed(s.forecast, 9, 2) +
                 fixed(s.travelled.mean, 10, 2) + fixed(s.travelled.standardError, 7, 2) +
                 fixed(s.travelled.mean / s.forecast, 7, 3) + fixed(s.straight.mean, 9, 2) +
                 fixed(s.straight.standardError, 7, 2) + fixed(s.straight.mean / s.forecast, 7, 3) +

@@ -19,8 +19,17 @@ QString methodLine(const LabOptions& options);
 // The table's column titles; a sweep puts its setting in the first column.
 QString tableHeader(const LabOptions& options);
 
+// What the first column of a sweep's table shows for a row: nothing without a sweep, the
+// value of the swept setting, or for the seeds of a sweep over the seed, their mean.
+enum class SweptCell
+{
+    none,
+    value,
+    mean
+};
+
 // One line per species of the measurement, under tableHeader.
-QString tableRows(const LabOptions& options, const Measurement& measurement);
+QString tableRows(const Measurement& measurement, SweptCell swept);
 
 // One line per species: the step's travelled and straight means over the exact engine's for the
 // same start, with their errors.

@@ -152,8 +152,7 @@ void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measure
     for (Species species : bothSpecies)
         drawForecast(painter, frame, o, species);
     for (const Measurement& m : measurements) {
-        const RunSpec spec = runSpecOf(o, m);
-        const double v = sweptValue(o, spec);
+        const double v = m.setting.swept;
         drawMeasured(painter, frame, v, -1.5 * markSpacing, m.first.travelled, Species::first,
                      Mark::filled);
         drawMeasured(painter, frame, v, -0.5 * markSpacing, m.first.straight, Species::first,

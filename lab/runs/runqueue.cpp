@@ -30,7 +30,8 @@ RunControl controlFor(const RunSpec& spec, const QueueSettings& settings, Distri
 {
     return {settings.steps, spec.stepNanoseconds * nanometre,
             spec.seed,      settings.interrupted,
-            nullptr,        into};
+            nullptr,        into,
+            spec.setting};
 }
 
 // The outcome as bytes, for the way back from a child process that runs the same program.

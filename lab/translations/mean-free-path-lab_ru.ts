@@ -16,7 +16,7 @@
         <translation>синие</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="132"/>
+        <location filename="../outputs/table.cpp" line="122"/>
         <source>chi-square %1 for %2 degrees of freedom (%3 per degree), Kolmogorov distance %4</source>
         <translation>хи-квадрат %1 при %2 степенях свободы (%3 на степень), расстояние Колмогорова %4</translation>
     </message>
@@ -106,123 +106,123 @@
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="238"/>
+        <location filename="../outputs/table.cpp" line="233"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="251"/>
+        <location filename="../outputs/table.cpp" line="246"/>
         <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
 </source>
         <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="257"/>
+        <location filename="../outputs/table.cpp" line="252"/>
         <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
 </source>
         <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
 </translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="133"/>
+        <location filename="../labtool.cpp" line="134"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="160"/>
+        <location filename="../labtool.cpp" line="161"/>
         <source>--csv, --plot: %1 and %2 are the same file; the picture would replace the table</source>
         <translation>--csv, --plot: %1 и %2 — один и тот же файл; рисунок заменил бы таблицу</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="165"/>
+        <location filename="../labtool.cpp" line="166"/>
         <source>--plot: %1 is standard output, which carries the table; a picture needs a file of its own</source>
         <translation>--plot: %1 — стандартный вывод, в нём таблица; рисунку нужен собственный файл</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="330"/>
+        <location filename="../labtool.cpp" line="333"/>
         <source>cannot write %1: the picture could not be encoded</source>
         <translation>не удаётся записать %1: рисунок не удалось закодировать</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="340"/>
+        <location filename="../labtool.cpp" line="343"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="341"/>
+        <location filename="../labtool.cpp" line="344"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="342"/>
+        <location filename="../labtool.cpp" line="345"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="350"/>
+        <location filename="../labtool.cpp" line="353"/>
         <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
         <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="354"/>
+        <location filename="../labtool.cpp" line="357"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="358"/>
+        <location filename="../labtool.cpp" line="361"/>
         <source>in frame %1 of run %2 of %3</source>
         <translation>в кадре %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="359"/>
+        <location filename="../labtool.cpp" line="362"/>
         <source>in frame %1 of point %2 of %3</source>
         <translation>в кадре %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="373"/>
+        <location filename="../labtool.cpp" line="376"/>
         <source>run %1/%2, frame %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, кадр %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="431"/>
+        <location filename="../labtool.cpp" line="434"/>
         <source>cannot write standard output: %1</source>
         <translation>не удаётся записать стандартный вывод: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="361"/>
+        <location filename="../labtool.cpp" line="364"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="96"/>
+        <location filename="../labtool.cpp" line="97"/>
         <source>%1; %2 runs/s, %3 left</source>
         <translation>%1; %2 прогонов/с, осталось %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="97"/>
+        <location filename="../labtool.cpp" line="98"/>
         <source>%1; %2 sub-steps/s, %3 left</source>
         <translation>%1; %2 подшагов/с, осталось %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="372"/>
+        <location filename="../labtool.cpp" line="375"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="395"/>
+        <location filename="../labtool.cpp" line="398"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="409"/>
+        <location filename="../labtool.cpp" line="412"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="49"/>
+        <location filename="../options/options.cpp" line="50"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
@@ -278,176 +278,176 @@
         <translation>прогона %1 из %2 нет ни в одной части</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="57"/>
+        <location filename="../options/options.cpp" line="58"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="82"/>
+        <location filename="../options/options.cpp" line="83"/>
         <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="122"/>
+        <location filename="../options/options.cpp" line="123"/>
         <source> (%1 runs from %2 to %3)</source>
         <translation> (%1 — от %2 до %3)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="127"/>
+        <location filename="../options/options.cpp" line="128"/>
         <source> (seed runs from 0 to %1)</source>
         <translation> (seed — от 0 до %1)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="129"/>
+        <location filename="../options/options.cpp" line="130"/>
         <source> (dt is a number of nanoseconds above 0)</source>
         <translation> (dt — число наносекунд больше 0)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="135"/>
+        <location filename="../options/options.cpp" line="136"/>
         <source>NAME=FIRST:LAST:STRIDE with a setting&apos;s name, seed or dt, FIRST &lt;= LAST in its range and STRIDE above 0, at most %1 points</source>
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="222"/>
+        <location filename="../options/options.cpp" line="223"/>
         <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
         <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="237"/>
+        <location filename="../options/options.cpp" line="238"/>
         <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
         <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="279"/>
+        <location filename="../options/options.cpp" line="280"/>
         <source>--help: takes no value</source>
         <translation>--help: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="283"/>
+        <location filename="../options/options.cpp" line="284"/>
         <source>--version: takes no value</source>
         <translation>--version: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="285"/>
-        <location filename="../options/options.cpp" line="384"/>
+        <location filename="../options/options.cpp" line="286"/>
+        <location filename="../options/options.cpp" line="385"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="311"/>
+        <location filename="../options/options.cpp" line="312"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="326"/>
+        <location filename="../options/options.cpp" line="327"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="336"/>
+        <location filename="../options/options.cpp" line="337"/>
         <source>--compare: takes no value</source>
         <translation>--compare: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="357"/>
+        <location filename="../options/options.cpp" line="358"/>
         <source>demonstration or physical</source>
         <translation>demonstration или physical</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="362"/>
+        <location filename="../options/options.cpp" line="363"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="369"/>
+        <location filename="../options/options.cpp" line="370"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="370"/>
+        <location filename="../options/options.cpp" line="371"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="379"/>
+        <location filename="../options/options.cpp" line="380"/>
         <source>K/N, part K of N parts, N from 1 to %1</source>
         <translation>K/N, часть K из N частей, N от 1 до %1</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="396"/>
+        <location filename="../options/options.cpp" line="397"/>
         <source>--time: give either --frames or --time, not both</source>
         <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="398"/>
+        <location filename="../options/options.cpp" line="399"/>
         <source>--time: %1 ns is more than %2 frames of %3 ns</source>
         <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="407"/>
+        <location filename="../options/options.cpp" line="408"/>
         <source>--compare: compares the step with the exact engine; leave out --method exact</source>
         <translation>--compare: сравнивает шаг с точным движком; уберите --method exact</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="411"/>
+        <location filename="../options/options.cpp" line="412"/>
         <source>--seeds: a sweep over the seed runs its seeds already</source>
         <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="414"/>
+        <location filename="../options/options.cpp" line="415"/>
         <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
         <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="417"/>
+        <location filename="../options/options.cpp" line="418"/>
         <source>--histogram: draws the runs of one method; leave out --compare</source>
         <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="422"/>
+        <location filename="../options/options.cpp" line="423"/>
         <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
         <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="424"/>
+        <location filename="../options/options.cpp" line="425"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="426"/>
+        <location filename="../options/options.cpp" line="427"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="438"/>
+        <location filename="../options/options.cpp" line="439"/>
         <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
         <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="473"/>
+        <location filename="../options/options.cpp" line="474"/>
         <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
         <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="566"/>
+        <location filename="../options/options.cpp" line="554"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="567"/>
+        <location filename="../options/options.cpp" line="555"/>
         <source>frame dt, ns</source>
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="612"/>
+        <location filename="../options/options.cpp" line="600"/>
         <source>  (a count above %1 with --method exact only)
 </source>
         <translation>  (число дисков больше %1 — только с --method exact)
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="648"/>
+        <location filename="../options/options.cpp" line="636"/>
         <source>  --shard K/N      only part K of the N parts that the runs are dealt into, each
                    about as long, into the file that --csv names; the command
                    mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
@@ -460,7 +460,7 @@
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="669"/>
+        <location filename="../options/options.cpp" line="657"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -489,7 +489,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="681"/>
+        <location filename="../options/options.cpp" line="669"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -523,7 +523,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="702"/>
+        <location filename="../options/options.cpp" line="690"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -551,7 +551,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="599"/>
+        <location filename="../options/options.cpp" line="587"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -566,14 +566,14 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="606"/>
+        <location filename="../options/options.cpp" line="594"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="613"/>
+        <location filename="../options/options.cpp" line="601"/>
         <source>
 The run:
   --frames N       number of frames, 1 to %4 (default %1);
@@ -637,7 +637,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="654"/>
+        <location filename="../options/options.cpp" line="642"/>
         <source>
 Output (a table on standard output in any case):
   --csv FILE       one row per run as comma-separated values; - for standard
@@ -742,38 +742,38 @@ Output (a table on standard output in any case):
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="90"/>
+        <location filename="../outputs/table.cpp" line="194"/>
         <source>mean</source>
         <translation>среднее</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="99"/>
+        <location filename="../outputs/table.cpp" line="89"/>
         <source>Speeds: the 2-D Maxwell distribution at T, every species at T from the start; kinetic T, from the mean energy kT per disc, stays at T
 </source>
         <translation>Скорости: двумерное распределение Максвелла при T, все виды при T с самого начала; кинет. T, по средней энергии kT на диск, остаётся равной T
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="101"/>
+        <location filename="../outputs/table.cpp" line="91"/>
         <source>Speeds: as the demonstration draws them, a Maxwell speed of three degrees of freedom scaled by (kT/m)^(1/4) taken as m/s; the gas is far colder than T, as kinetic T, from the mean energy kT per disc, shows (--speeds physical draws them at T)
 </source>
         <translation>Скорости: как их разыгрывает демонстрация, скорость Максвелла трёх степеней свободы с масштабом (kT/m)^(1/4), взятым как м/с; газ гораздо холоднее T, что показывает кинет. T по средней энергии kT на диск (--speeds physical разыгрывает их при T)
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="117"/>
+        <location filename="../outputs/table.cpp" line="107"/>
         <source>%1 (no error)</source>
         <translation>%1 (без ошибки)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="125"/>
+        <location filename="../outputs/table.cpp" line="115"/>
         <source>     each frame in one sub-step%1%2
 </source>
         <translation>     каждый кадр — один подшаг%1%2
 </translation>
     </message>
     <message numerus="yes">
-        <location filename="../outputs/table.cpp" line="126"/>
+        <location filename="../outputs/table.cpp" line="116"/>
         <source>     each frame in %n sub-steps%1%2
 </source>
         <translation>
@@ -786,69 +786,69 @@ Output (a table on standard output in any case):
         </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="147"/>
+        <location filename="../outputs/table.cpp" line="137"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="150"/>
+        <location filename="../outputs/table.cpp" line="140"/>
         <source> of %1 ns</source>
         <translation> по %1 нс</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="168"/>
+        <location filename="../outputs/table.cpp" line="158"/>
         <source>Run: %1 frames of %2 ns%3, seed %4
 </source>
         <translation>Прогон: кадров — %1, по %2 нс%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="153"/>
+        <location filename="../outputs/table.cpp" line="143"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="155"/>
+        <location filename="../outputs/table.cpp" line="145"/>
         <source>, as the demonstration steps them</source>
         <translation>, как шагает демонстрация</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="157"/>
+        <location filename="../outputs/table.cpp" line="147"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="172"/>
+        <location filename="../outputs/table.cpp" line="162"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="179"/>
+        <location filename="../outputs/table.cpp" line="169"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="182"/>
+        <location filename="../outputs/table.cpp" line="172"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="183"/>
+        <location filename="../outputs/table.cpp" line="173"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="221"/>
+        <location filename="../outputs/table.cpp" line="216"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
@@ -979,37 +979,37 @@ Output (a table on standard output in any case):
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="170"/>
+        <location filename="../pictures/sweepplot.cpp" line="169"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="172"/>
+        <location filename="../pictures/sweepplot.cpp" line="171"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="174"/>
+        <location filename="../pictures/sweepplot.cpp" line="173"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
     </message>
     <message>
-        <location filename="../runs/shards.cpp" line="136"/>
+        <location filename="../runs/partfile.cpp" line="77"/>
         <source>%1: not a part written by mean-free-path-lab --shard</source>
         <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
     </message>
     <message>
-        <location filename="../runs/shards.cpp" line="140"/>
+        <location filename="../runs/partfile.cpp" line="81"/>
         <source>%1: written by another version of the tool (%2; this one is %3)</source>
         <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
     </message>
     <message>
-        <location filename="../runs/shards.cpp" line="156"/>
+        <location filename="../runs/partfile.cpp" line="97"/>
         <source>%1: line %2 is damaged</source>
         <translation>%1: строка %2 повреждена</translation>
     </message>
     <message>
-        <location filename="../runs/shards.cpp" line="165"/>
+        <location filename="../runs/partfile.cpp" line="106"/>
         <source>%1: incomplete or damaged after line %2</source>
         <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
@@ -1059,17 +1059,17 @@ Output (a table on standard output in any case):
         <translation>запись не удалась</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="139"/>
+        <location filename="../runs/runqueue.cpp" line="140"/>
         <source>run %1: the exact engine stalled after %2 ns: its discs kept meeting at one instant, so that its time could not advance; the set-up holds discs that cannot part, such as two overlapping discs pressed between opposite walls; use a larger box, fewer or smaller discs, or --method step</source>
         <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="271"/>
+        <location filename="../runs/runqueue.cpp" line="272"/>
         <source>cannot start a process for run %1: %2</source>
         <translation>не удаётся запустить процесс для прогона %1: %2</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="302"/>
+        <location filename="../runs/runqueue.cpp" line="303"/>
         <source>run %1 ended without its result</source>
         <translation>прогон %1 закончился без результата</translation>
     </message>
