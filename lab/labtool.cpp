@@ -1,7 +1,7 @@
 #include "lab/labtool.h"
 
 #include "lab/measurement/seedaverage.h"
-#include "lab/options/options.h"
+#include "lab/options/commandline.h"
 #include "lab/outputs/csv.h"
 #include "lab/outputs/filename.h"
 #include "lab/outputs/outputfile.h"
@@ -291,7 +291,7 @@ QString pointRows(const LabOptions& options, const PointResult& point)
 QString seedSweepMean(const LabOptions& options, const Results& results)
 {
     const QVector<Measurement> measurements = results.measurements();
-    if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
+    if (!sweepsSeed(options) || measurements.size() < 2)
         return {};
     return tableRows(
         averageOverSeeds(std::vector<Measurement>(measurements.begin(), measurements.end())),

@@ -21,6 +21,10 @@ struct Sweep
     double stride;
 };
 
+// The names of the settings a sweep runs over that are no setting of the point.
+constexpr const char* seedSweepName = "seed";
+constexpr const char* frameSweepName = "dt";
+
 // One of the parts that a sweep's runs are dealt into, to be run apart and merged.
 struct Shard
 {
@@ -70,29 +74,17 @@ struct LabOptions
     bool version = false;
 };
 
-struct ParsedOptions
-{
-    LabOptions options;
-    QString error; // names the option and what it accepts; empty when the line is good
-    // What is unphysical about the densest gas of a good line, and a step far coarser than the
-    // demonstration's; may be empty.
-    QStringList warnings;
-};
-
 // The name of the speed draw as --speeds and the CSV give it.
 QString speedDrawName(SpeedDraw speeds);
 
-// Reads the arguments that follow the program's name.
-ParsedOptions parseOptions(const QStringList& arguments);
+// The options sweep the seed.
+bool sweepsSeed(const LabOptions& options);
 
 // The values of the sweep, first to last.
 QVector<double> sweepValues(const Sweep& sweep);
 
 // The run of the options with the swept setting at value, from the given seed.
 RunSpec runSpecAt(const LabOptions& options, double value, unsigned int seed);
-
-// Reads K/N, part K of N parts; false where it is none.
-bool readShard(const QString& text, Shard& shard);
 
 // A setting's value as the table and the messages write it: whole numbers in full (a million
 // discs, not 1e+06), others to twelve significant digits.
@@ -114,5 +106,3 @@ int policySubsteps(const LabOptions& options);
 
 // The run whose frame needs the most sub-steps as the demonstration splits it.
 RunSpec finestRun(const LabOptions& options);
-
-QString usageText();

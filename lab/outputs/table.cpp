@@ -132,10 +132,10 @@ QString fitText(const FittedHistogram& h)
 QString reportHeading(const LabOptions& o)
 {
     const RunParameters& p = o.point.parameters;
-    QString seeds = valueOrSweep(o, "seed", o.seed);
+    QString seeds = valueOrSweep(o, seedSweepName, o.seed);
     if (o.seeds > 1)
         seeds = LabText::tr("%1 to %2 (averaged)").arg(o.seed).arg(o.seed + unsigned(o.seeds - 1));
-    const bool framesSwept = o.sweeping && o.sweep.name == QLatin1String("dt");
+    const bool framesSwept = o.sweeping && o.sweep.name == QLatin1String(frameSweepName);
     const QString substep =
         framesSwept ? QString() : LabText::tr(" of %1 ns").arg(o.stepNanoseconds);
     const QString simulated =
@@ -157,7 +157,7 @@ QString reportHeading(const LabOptions& o)
            speedsLine(p.speeds) +
            LabText::tr("Run: %1 frames of %2 ns%3, seed %4\n")
                .arg(o.frames)
-               .arg(valueOrSweep(o, "dt", o.frameNanoseconds), simulated, seeds) +
+               .arg(valueOrSweep(o, frameSweepName, o.frameNanoseconds), simulated, seeds) +
            substepsLine(o.substeps, substep, policy) +
            LabText::tr("Travelled is the distance moved between collisions, wall bounces "
                        "included, as the graph measures it; straight is the chord.\n");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lab/options/options.h"
+#include "lab/options/commandline.h"
 #include "lab/runs/runqueue.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "lab/runs/partfile.h"
 
+#include "lab/options/commandline.h"
 #include "lab/text/labtext.h"
 
 #include <QSysInfo>

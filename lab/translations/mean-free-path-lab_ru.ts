@@ -222,7 +222,7 @@
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="50"/>
+        <location filename="../options/commandline.cpp" line="546"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
@@ -278,189 +278,341 @@
         <translation>прогона %1 из %2 нет ни в одной части</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="58"/>
+        <location filename="../options/commandline.cpp" line="52"/>
         <source>a whole number from %1 to %2</source>
         <translation>целое число от %1 до %2</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="83"/>
+        <location filename="../options/commandline.cpp" line="77"/>
         <source>%1: expected %2, got &quot;%3&quot;</source>
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="123"/>
+        <location filename="../options/commandline.cpp" line="112"/>
         <source> (%1 runs from %2 to %3)</source>
         <translation> (%1 — от %2 до %3)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="128"/>
+        <location filename="../options/commandline.cpp" line="117"/>
         <source> (seed runs from 0 to %1)</source>
         <translation> (seed — от 0 до %1)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="130"/>
+        <location filename="../options/commandline.cpp" line="118"/>
         <source> (dt is a number of nanoseconds above 0)</source>
         <translation> (dt — число наносекунд больше 0)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="136"/>
+        <location filename="../options/commandline.cpp" line="124"/>
         <source>NAME=FIRST:LAST:STRIDE with a setting&apos;s name, seed or dt, FIRST &lt;= LAST in its range and STRIDE above 0, at most %1 points</source>
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="223"/>
+        <location filename="../options/commandline.cpp" line="584"/>
         <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
         <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="238"/>
+        <location filename="../options/commandline.cpp" line="599"/>
         <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
         <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="280"/>
-        <source>--help: takes no value</source>
-        <translation>--help: не принимает значения</translation>
-    </message>
-    <message>
-        <location filename="../options/options.cpp" line="284"/>
-        <source>--version: takes no value</source>
-        <translation>--version: не принимает значения</translation>
-    </message>
-    <message>
-        <location filename="../options/options.cpp" line="286"/>
-        <location filename="../options/options.cpp" line="385"/>
+        <location filename="../options/commandline.cpp" line="530"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="312"/>
+        <location filename="../options/commandline.cpp" line="223"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="327"/>
+        <location filename="../options/commandline.cpp" line="322"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="337"/>
-        <source>--compare: takes no value</source>
-        <translation>--compare: не принимает значения</translation>
-    </message>
-    <message>
-        <location filename="../options/options.cpp" line="358"/>
+        <location filename="../options/commandline.cpp" line="299"/>
         <source>demonstration or physical</source>
         <translation>demonstration или physical</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="363"/>
+        <location filename="../options/commandline.cpp" line="436"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="370"/>
+        <location filename="../options/commandline.cpp" line="398"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="371"/>
+        <location filename="../options/commandline.cpp" line="417"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="380"/>
+        <location filename="../options/commandline.cpp" line="383"/>
         <source>K/N, part K of N parts, N from 1 to %1</source>
         <translation>K/N, часть K из N частей, N от 1 до %1</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="397"/>
+        <location filename="../options/commandline.cpp" line="483"/>
         <source>--time: give either --frames or --time, not both</source>
         <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="399"/>
+        <location filename="../options/commandline.cpp" line="726"/>
         <source>--time: %1 ns is more than %2 frames of %3 ns</source>
         <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="408"/>
+        <location filename="../options/commandline.cpp" line="485"/>
         <source>--compare: compares the step with the exact engine; leave out --method exact</source>
         <translation>--compare: сравнивает шаг с точным движком; уберите --method exact</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="412"/>
+        <location filename="../options/commandline.cpp" line="262"/>
+        <source>number of frames, {min} to {max} (default {default});
+--steps N is its older name</source>
+        <translation>число кадров, от {min} до {max} (по умолчанию {default});
+--steps N — его прежнее имя</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="273"/>
+        <source>or the simulated time in nanoseconds</source>
+        <translation>или модельное время в наносекундах</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="278"/>
+        <source>simulated time of one frame (default {default}, the 17 ms frame)</source>
+        <translation>модельное время одного кадра (по умолчанию {default}, кадр в 17 мс)</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="286"/>
+        <source>sub-steps a frame is split into, {min} to {max} (default: as the
+demonstration splits it for the gas, for a sweep the most
+any of its points needs; --substeps 1 steps each frame
+whole)</source>
+        <translation>на сколько подшагов делится кадр, от {min} до {max} (по умолчанию —
+как делит демонстрация для этого газа, для перебора — как
+нужно самой требовательной его точке; --substeps 1 шагает
+каждый кадр целиком)</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="294"/>
+        <source>demonstration (default), the speeds the demonstration
+draws, scaled by (kT/m)^(1/4) and far colder than T, or
+physical, the 2-D Maxwell distribution at T for every
+species</source>
+        <translation>demonstration (по умолчанию) — скорости, как их разыгрывает
+демонстрация, с масштабом (kT/m)^(1/4), гораздо холоднее T,
+или physical — двумерное распределение Максвелла при T для
+каждого вида</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="310"/>
+        <source>seed of the set-up&apos;s random draws, {min} to {max} (default {default})</source>
+        <translation>начальное число случайных розыгрышей, от {min} до {max}
+(по умолчанию {default})</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="319"/>
+        <source>step (default), the demonstration&apos;s time step, or exact,
+the event-driven engine over the same simulated time</source>
+        <translation>step (по умолчанию), шаг по времени демонстрации, или exact,
+событийный движок за то же модельное время</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="333"/>
+        <source>the exact engine beside the step from the same start, with
+the step&apos;s ratio to it</source>
+        <translation>точный движок рядом с шагом из того же начала и отношение
+шага к нему</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="338"/>
+        <location filename="../options/commandline.cpp" line="345"/>
+        <source>NAME=FIRST:LAST:STRIDE</source>
+        <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="340"/>
+        <source>one run per value of a setting above, of the seed or of
+the frame dt, e.g. count1=100:500:50, seed=1:20:1 or
+dt=0.01:0.07:0.02; a row is the single run with the same
+setting, seed and --substeps</source>
+        <translation>по прогону на каждое значение параметра выше, начального
+числа или кадра dt, например count1=100:500:50, seed=1:20:1
+или dt=0.01:0.07:0.02; строка совпадает с отдельным прогоном
+с тем же параметром, начальным числом и --substeps</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="355"/>
+        <source>run each point from N seeds, seed to seed + N - 1, and
+average them; the errors then come from the spread between
+the seeds (default {default})</source>
+        <translation>прогнать каждую точку с N начальных чисел, от seed до
+seed + N - 1, и усреднить; погрешности тогда берутся из
+разброса между ними (по умолчанию {default})</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="365"/>
+        <source>runs at once, each in a process of its own (default: one
+per core); the output is the same for any N</source>
+        <translation>сколько прогонов идёт сразу, каждый в своём процессе (по
+умолчанию — по одному на ядро); вывод не зависит от N</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="378"/>
+        <source>only part K of the N parts that the runs are dealt into, each
+about as long, into the file that --csv names; the command
+mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
+then writes the table and the files of the whole sweep</source>
+        <translation>только часть K из N частей, на которые делятся прогоны, каждая
+примерно равной длительности, в файл, названный --csv; команда
+mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
+затем записывает таблицу и файлы всей серии</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="392"/>
+        <location filename="../options/commandline.cpp" line="410"/>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="395"/>
+        <source>one row per run as comma-separated values; - for standard
+output, the table then going to standard error</source>
+        <translation>по строке на прогон, значения через запятую; - для
+стандартного вывода, таблица тогда идёт в стандартный поток
+ошибок</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="413"/>
+        <source>a picture, PNG or SVG by the name&apos;s ending (.png, .svg):
+with --sweep the measured paths and forecasts against the
+setting, with --histogram the distribution</source>
+        <translation>рисунок, PNG или SVG по окончанию имени (.png, .svg): с
+--sweep измеренные пробеги и прогнозы в зависимости от
+параметра, с --histogram распределение</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="427"/>
+        <source>KIND</source>
+        <translation>ВИД</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="428"/>
+        <source>speed, path or energy: --plot draws and --csv writes that
+distribution of the runs against its theory instead:
+speed, the speeds at the end against the 2-D Maxwell
+distribution of the gas&apos;s energy shared evenly; path, the
+distances travelled between collisions against the
+exponential of their measured mean; energy, each species&apos;
+mean kinetic energy against time beside the even share</source>
+        <translation>speed, path или energy: --plot рисует, а --csv записывает
+вместо этого распределение прогонов рядом с теорией:
+speed — скорости в конце и двумерное распределение
+Максвелла для поровну разделённой энергии газа; path —
+пути между столкновениями и экспонента с их измеренным
+средним; energy — средняя кинетическая энергия каждого
+вида во времени рядом с равной долей</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="447"/>
+        <source>the version</source>
+        <translation>версия</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="450"/>
+        <source>this text</source>
+        <translation>эта справка</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="490"/>
         <source>--seeds: a sweep over the seed runs its seeds already</source>
         <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="415"/>
+        <location filename="../options/commandline.cpp" line="495"/>
         <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
         <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="418"/>
+        <location filename="../options/commandline.cpp" line="500"/>
         <source>--histogram: draws the runs of one method; leave out --compare</source>
         <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="423"/>
+        <location filename="../options/commandline.cpp" line="506"/>
         <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
         <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="425"/>
+        <location filename="../options/commandline.cpp" line="511"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="427"/>
+        <location filename="../options/commandline.cpp" line="516"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="439"/>
+        <location filename="../options/commandline.cpp" line="539"/>
+        <source>%1: takes no value</source>
+        <translation>%1: не принимает значения</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="674"/>
         <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
         <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="474"/>
+        <location filename="../options/commandline.cpp" line="708"/>
         <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
         <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="554"/>
+        <location filename="../options/commandline.cpp" line="764"/>
+        <source>
+The run:
+</source>
+        <translation>
+Прогон:
+</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="765"/>
+        <source>
+Output (a table on standard output in any case):
+</source>
+        <translation>
+Вывод (таблица в стандартный вывод в любом случае):
+</translation>
+    </message>
+    <message>
+        <location filename="../options/options.cpp" line="76"/>
         <source>seed</source>
         <translation>начальное число</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="555"/>
+        <location filename="../options/options.cpp" line="77"/>
         <source>frame dt, ns</source>
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="600"/>
+        <location filename="../options/commandline.cpp" line="763"/>
         <source>  (a count above %1 with --method exact only)
 </source>
         <translation>  (число дисков больше %1 — только с --method exact)
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="636"/>
-        <source>  --shard K/N      only part K of the N parts that the runs are dealt into, each
-                   about as long, into the file that --csv names; the command
-                   mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
-                   then writes the table and the files of the whole sweep
-</source>
-        <translation>  --shard K/N      только часть K из N частей, на которые делятся прогоны, каждая
-                   примерно равной длительности, в файл, названный --csv; команда
-                   mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
-                   затем записывает таблицу и файлы всей серии
-</translation>
-    </message>
-    <message>
-        <location filename="../options/options.cpp" line="657"/>
+        <location filename="../options/commandline.cpp" line="767"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -489,7 +641,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="669"/>
+        <location filename="../options/commandline.cpp" line="779"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -523,7 +675,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="690"/>
+        <location filename="../options/commandline.cpp" line="800"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -551,7 +703,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="587"/>
+        <location filename="../options/commandline.cpp" line="757"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -566,112 +718,10 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options/options.cpp" line="594"/>
+        <location filename="../options/commandline.cpp" line="645"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
-</translation>
-    </message>
-    <message>
-        <location filename="../options/options.cpp" line="601"/>
-        <source>
-The run:
-  --frames N       number of frames, 1 to %4 (default %1);
-                   --steps N is its older name
-  --time NS        or the simulated time in nanoseconds
-  --dt NS          simulated time of one frame (default %2, the 17 ms frame)
-  --substeps N     sub-steps a frame is split into, 1 to %5 (default: as the
-                   demonstration splits it for the gas, for a sweep the most
-                   any of its points needs; --substeps 1 steps each frame
-                   whole)
-  --speeds S       demonstration (default), the speeds the demonstration
-                   draws, scaled by (kT/m)^(1/4) and far colder than T, or
-                   physical, the 2-D Maxwell distribution at T for every
-                   species
-  --seed N         seed of the set-up&apos;s random draws, 0 to 4294967295 (default %3)
-  --method M       step (default), the demonstration&apos;s time step, or exact,
-                   the event-driven engine over the same simulated time
-  --compare        the exact engine beside the step from the same start, with
-                   the step&apos;s ratio to it
-  --sweep NAME=FIRST:LAST:STRIDE
-                   one run per value of a setting above, of the seed or of
-                   the frame dt, e.g. count1=100:500:50, seed=1:20:1 or
-                   dt=0.01:0.07:0.02; a row is the single run with the same
-                   setting, seed and --substeps
-  --seeds N        run each point from N seeds, seed to seed + N - 1, and
-                   average them; the errors then come from the spread between
-                   the seeds (default 1)
-  --jobs N         runs at once, each in a process of its own (default: one
-                   per core); the output is the same for any N
-</source>
-        <translation>
-Прогон:
-  --frames N       число кадров, от 1 до %4 (по умолчанию %1);
-                   --steps N — его прежнее имя
-  --time NS        или модельное время в наносекундах
-  --dt NS          модельное время одного кадра (по умолчанию %2, кадр в 17 мс)
-  --substeps N     на сколько подшагов делится кадр, от 1 до %5 (по умолчанию —
-                   как делит демонстрация для этого газа, для перебора — как
-                   нужно самой требовательной его точке; --substeps 1 шагает
-                   каждый кадр целиком)
-  --speeds S       demonstration (по умолчанию) — скорости, как их разыгрывает
-                   демонстрация, с масштабом (kT/m)^(1/4), гораздо холоднее T,
-                   или physical — двумерное распределение Максвелла при T для
-                   каждого вида
-  --seed N         начальное число случайных розыгрышей, от 0 до 4294967295
-                   (по умолчанию %3)
-  --method M       step (по умолчанию), шаг по времени демонстрации, или exact,
-                   событийный движок за то же модельное время
-  --compare        точный движок рядом с шагом из того же начала и отношение
-                   шага к нему
-  --sweep ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ
-                   по прогону на каждое значение параметра выше, начального
-                   числа или кадра dt, например count1=100:500:50, seed=1:20:1
-                   или dt=0.01:0.07:0.02; строка совпадает с отдельным прогоном
-                   с тем же параметром, начальным числом и --substeps
-  --seeds N        прогнать каждую точку с N начальных чисел, от seed до
-                   seed + N - 1, и усреднить; погрешности тогда берутся из
-                   разброса между ними (по умолчанию 1)
-  --jobs N         сколько прогонов идёт сразу, каждый в своём процессе (по
-                   умолчанию — по одному на ядро); вывод не зависит от N
-</translation>
-    </message>
-    <message>
-        <location filename="../options/options.cpp" line="642"/>
-        <source>
-Output (a table on standard output in any case):
-  --csv FILE       one row per run as comma-separated values; - for standard
-                   output, the table then going to standard error
-  --plot FILE      a picture, PNG or SVG by the name&apos;s ending (.png, .svg):
-                   with --sweep the measured paths and forecasts against the
-                   setting, with --histogram the distribution
-  --histogram KIND speed, path or energy: --plot draws and --csv writes that
-                   distribution of the runs against its theory instead:
-                   speed, the speeds at the end against the 2-D Maxwell
-                   distribution of the gas&apos;s energy shared evenly; path, the
-                   distances travelled between collisions against the
-                   exponential of their measured mean; energy, each species&apos;
-                   mean kinetic energy against time beside the even share
-  --version        the version
-  --help           this text
-</source>
-        <translation>
-Вывод (таблица в стандартный вывод в любом случае):
-  --csv ФАЙЛ       по строке на прогон, значения через запятую; - для
-                   стандартного вывода, таблица тогда идёт в стандартный поток
-                   ошибок
-  --plot ФАЙЛ      рисунок, PNG или SVG по окончанию имени (.png, .svg): с
-                   --sweep измеренные пробеги и прогнозы в зависимости от
-                   параметра, с --histogram распределение
-  --histogram ВИД  speed, path или energy: --plot рисует, а --csv записывает
-                   вместо этого распределение прогонов рядом с теорией:
-                   speed — скорости в конце и двумерное распределение
-                   Максвелла для поровну разделённой энергии газа; path —
-                   пути между столкновениями и экспонента с их измеренным
-                   средним; energy — средняя кинетическая энергия каждого
-                   вида во времени рядом с равной долей
-  --version        версия
-  --help           эта справка
 </translation>
     </message>
     <message>
@@ -994,22 +1044,22 @@ Output (a table on standard output in any case):
         <translation>%1, прогноз</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="77"/>
+        <location filename="../runs/partfile.cpp" line="78"/>
         <source>%1: not a part written by mean-free-path-lab --shard</source>
         <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="81"/>
+        <location filename="../runs/partfile.cpp" line="82"/>
         <source>%1: written by another version of the tool (%2; this one is %3)</source>
         <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="97"/>
+        <location filename="../runs/partfile.cpp" line="98"/>
         <source>%1: line %2 is damaged</source>
         <translation>%1: строка %2 повреждена</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="106"/>
+        <location filename="../runs/partfile.cpp" line="107"/>
         <source>%1: incomplete or damaged after line %2</source>
         <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
