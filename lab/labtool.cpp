@@ -312,15 +312,23 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
                         [&](QPainter& painter) { drawSweepPlot(painter, options, measurements); });
 }
 
+// How standard output has fared by the time the files are written.
+enum class StandardOutput
+{
+    works,
+    failed
+};
+
 // Writes the finished points into the files, all of them or none: the CSV gets every point's
 // row (the exact runs too when comparing) or the distribution, the picture the points of the
 // options' method or the distribution.
 // A CSV meant for standard output is left out once standard output has failed.
 QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
-                     const Outputs& outputs, const Results& results, bool standardOutputWorks)
+                     const Outputs& outputs, const Results& results, StandardOutput standardOutput)
 {
     QVector<OutputContent> contents;
-    if (outputs.csv && (standardOutputWorks || !outputs.csv->isStandardOutput()))
+    if (outputs.csv &&
+        (standardOutput == StandardOutput::works || !outputs.csv->isStandardOutput()))
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
@@ -455,12 +463,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     std::vector<RunOutcome> partOutcomes;
     Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
-    const QueueSettings settings{options.steps,
-                                 options.jobs > 0 ? options.jobs : availableCores(),
-                                 options.method,
-                                 options.compare,
-                                 options.histogram != Histogram::none,
-                                 environment.interrupted};
+    QueueSettings settings;
+    settings.steps = options.steps;
+    settings.jobs = options.jobs > 0 ? options.jobs : availableCores();
+    settings.method = options.method;
+    settings.compare = options.compare;
+    settings.distributions = options.histogram != Histogram::none;
+    settings.interrupted = environment.interrupted;
     const auto showReady = [&](Results::Take take) {
         const QVector<PointResult> ready = results.takeReady(take);
         if (!outputError.isEmpty())
@@ -530,8 +539,10 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     if (!sharded && results.points().isEmpty())
         return status;
     const QString error =
-        sharded ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
-                : writeOutputs(options, environment, outputs, results, outputError.isEmpty());
+        sharded
+            ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
+            : writeOutputs(options, environment, outputs, results,
+                           outputError.isEmpty() ? StandardOutput::works : StandardOutput::failed);
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

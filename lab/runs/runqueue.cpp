@@ -135,7 +135,10 @@ const Measurement& lastOf(const RunOutcome& o)
 
 QueueEnd stalledEnd(int run, const Measurement& m)
 {
-    QueueEnd end{false, -1, m.stepsDone, {}, true};
+    QueueEnd end;
+    end.complete = false;
+    end.interruptedStep = m.stepsDone;
+    end.gasFault = true;
     end.failure =
         LabText::tr("run %1: the exact engine stalled after %2 ns: its discs kept meeting at "
                     "one instant, so that its time could not advance; the set-up holds discs "
@@ -143,6 +146,15 @@ QueueEnd stalledEnd(int run, const Measurement& m)
                     "walls; use a larger box, fewer or smaller discs, or --method step")
             .arg(run + 1)
             .arg(double(m.stepsDone) * m.stepSeconds / nanometre, 0, 'g', 4);
+    return end;
+}
+
+QueueEnd interruptedEnd(int run, const Measurement& m)
+{
+    QueueEnd end;
+    end.complete = false;
+    end.interruptedRun = run;
+    end.interruptedStep = m.stepsDone;
     return end;
 }
 
@@ -246,7 +258,7 @@ QueueEnd runSerially(const QVector<RunSpec>& specs, const QueueSettings& setting
         });
         const Measurement& last = lastOf(o);
         if (!last.complete) {
-            end = last.stalled ? stalledEnd(i, last) : QueueEnd{false, i, last.stepsDone, {}};
+            end = last.stalled ? stalledEnd(i, last) : interruptedEnd(i, last);
             break;
         }
         finished(i, o);

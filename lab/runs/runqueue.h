@@ -29,11 +29,11 @@ bool outcomeFromBytes(const std::vector<char>& bytes, RunOutcome& outcome);
 // How the runs of a queue go.
 struct QueueSettings
 {
-    long long steps;
-    int jobs; // runs at once; 1 runs them one after the other in this process
-    Method method;
-    bool compare;       // the exact engine after the method's run
-    bool distributions; // gather each run's distributions
+    long long steps = 0;
+    int jobs = 1; // runs at once; 1 runs them one after the other in this process
+    Method method = Method::step;
+    bool compare = false;       // the exact engine after the method's run
+    bool distributions = false; // gather each run's distributions
     const std::atomic<bool>* interrupted = nullptr;
 };
 

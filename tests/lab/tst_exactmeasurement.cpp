@@ -1,4 +1,5 @@
 #include "gas/constants.h"
+#include "gas/species.h"
 #include "lab/measurement/exactmeasurement.h"
 
 #include <QtTest>
@@ -21,8 +22,9 @@ double sharedSide(int side, double a, double b, double s)
 // without the disc itself, every centre spread evenly over the part of the box it can reach, a
 // side less twice its radius, and a contact circle counted only where the partner's centre can
 // be; and the collisions made more frequent by the contact value g of the packing.
-double boxForecast(const RunPoint& point, bool first)
+double boxForecast(const RunPoint& point, Species species)
 {
+    const bool first = species == Species::first;
     const RunParameters& p = point.parameters;
     const Box& box = point.box;
     const double packing = pi *
@@ -104,10 +106,10 @@ void ExactMeasurementTest::diluteGasMeetsBoxForecast()
     QVERIFY(m.complete);
     QCOMPARE(m.method, Method::exact);
 
-    for (const bool first : {true, false}) {
-        const SpeciesMeasurement& s = first ? m.first : m.second;
+    for (const Species species : bothSpecies) {
+        const SpeciesMeasurement& s = species == Species::first ? m.first : m.second;
         QVERIFY2(s.travelled.samples > 200000, qPrintable(QString::number(s.travelled.samples)));
-        const double corrected = boxForecast(point, first);
+        const double corrected = boxForecast(point, species);
         const double ratio = s.travelled.mean / corrected;
         const double error = s.travelled.standardError / corrected;
         QVERIFY2(error < 0.004, qPrintable(QString::number(error)));
