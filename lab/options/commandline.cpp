@@ -210,34 +210,62 @@ OptionSpec wholeOption(Section section, const char* name, long long minimum, lon
             }};
 }
 
+// An option whose value is read as it is given: a name out of a list, a file's name, or one
+// with a form of its own.
+OptionSpec textOption(Section section, const char* name, const char* value, const char* help,
+                      std::function<QString()> accepted,
+                      std::function<bool(const QString&, ParseState&)> set)
+{
+    return {section, name, value, 0, 0, help, std::move(accepted), std::move(set)};
+}
+
+// An option whose value is one of a few names, each standing for a value of the setting.
+template <typename T>
+OptionSpec choiceOption(Section section, const char* name, const char* value, const char* help,
+                        std::function<QString()> accepted,
+                        std::vector<std::pair<QString, T>> choices,
+                        std::function<T&(LabOptions&)> setting)
+{
+    return textOption(section, name, value, help, std::move(accepted),
+                      [=](const QString& text, ParseState& state) {
+                          return readChoice(text, choices, setting(state.options));
+                      });
+}
+
 OptionSpec nanosecondsOption(const char* name, const char* help,
                              std::function<double&(ParseState&)> setting)
 {
-    return {
-        Section::run,
-        name,
-        "NS",
-        0,
-        0,
-        help,
+    return textOption(
+        Section::run, name, "NS", help,
         [] { return LabText::tr("a number of nanoseconds above 0"); },
-        [=](const QString& text, ParseState& state) { return readPositive(text, setting(state)); }};
+        [=](const QString& text, ParseState& state) { return readPositive(text, setting(state)); });
+}
+
+// An output's file, whose name fits the output.
+OptionSpec fileOption(const char* name, const char* help, std::function<QString()> accepted,
+                      QString LabOptions::*path, bool (*fits)(const QString&))
+{
+    OptionSpec option =
+        textOption(Section::output, name, QT_TRANSLATE_NOOP("LabText", "FILE"), help,
+                   std::move(accepted), [=](const QString& text, ParseState& state) {
+                       if (!fits(text))
+                           return false;
+                       state.options.*path = text;
+                       return true;
+                   });
+    option.output = true;
+    return option;
 }
 
 OptionSpec flagOption(Section section, const char* name, const char* help,
                       std::function<void(ParseState&)> set)
 {
-    return {section,
-            name,
-            nullptr,
-            0,
-            0,
-            help,
-            [] { return QString(); },
-            [=](const QString&, ParseState& state) {
-                set(state);
-                return true;
-            }};
+    return textOption(
+        section, name, nullptr, help, [] { return QString(); },
+        [=](const QString&, ParseState& state) {
+            set(state);
+            return true;
+        });
 }
 
 // Every option, in the order of --help.
@@ -290,20 +318,16 @@ const std::vector<OptionSpec>& optionTable()
                               "whole)"),
             [](ParseState& state, long long v) { state.options.substeps = int(v); }));
 
-        t.push_back({Section::run, "speeds", "S", 0, 0,
-                     QT_TRANSLATE_NOOP("LabText",
-                                       "demonstration (default), the speeds the demonstration\n"
-                                       "draws, scaled by (kT/m)^(1/4) and far colder than T, or\n"
-                                       "physical, the 2-D Maxwell distribution at T for every\n"
-                                       "species"),
-                     [] { return LabText::tr("demonstration or physical"); },
-                     [](const QString& text, ParseState& state) {
-                         return readChoice<SpeedDraw>(
-                             text,
-                             {{speedDrawName(SpeedDraw::demonstration), SpeedDraw::demonstration},
-                              {speedDrawName(SpeedDraw::physical), SpeedDraw::physical}},
-                             state.options.point.parameters.speeds);
-                     }});
+        t.push_back(choiceOption<SpeedDraw>(
+            Section::run, "speeds", "S",
+            QT_TRANSLATE_NOOP("LabText", "demonstration (default), the speeds the demonstration\n"
+                                         "draws, scaled by (kT/m)^(1/4) and far colder than T, or\n"
+                                         "physical, the 2-D Maxwell distribution at T for every\n"
+                                         "species"),
+            [] { return LabText::tr("demonstration or physical"); },
+            {{speedDrawName(SpeedDraw::demonstration), SpeedDraw::demonstration},
+             {speedDrawName(SpeedDraw::physical), SpeedDraw::physical}},
+            [](LabOptions& o) -> SpeedDraw& { return o.point.parameters.speeds; }));
 
         OptionSpec seed = wholeOption(
             Section::run, "seed", 0, maximumSeed,
@@ -315,18 +339,15 @@ const std::vector<OptionSpec>& optionTable()
         seed.defaultValue = [](const LabOptions& o) { return double(o.seed); };
         t.push_back(seed);
 
-        t.push_back({Section::run, "method", "M", 0, 0,
-                     QT_TRANSLATE_NOOP("LabText",
-                                       "step (default), the demonstration's time step, or exact,\n"
-                                       "the event-driven engine over the same simulated time"),
-                     [] { return LabText::tr("step or exact"); },
-                     [](const QString& text, ParseState& state) {
-                         return readChoice<Method>(
-                             text,
-                             {{QLatin1String(methodName(Method::step)), Method::step},
-                              {QLatin1String(methodName(Method::exact)), Method::exact}},
-                             state.options.method);
-                     }});
+        t.push_back(choiceOption<Method>(
+            Section::run, "method", "M",
+            QT_TRANSLATE_NOOP("LabText",
+                              "step (default), the demonstration's time step, or exact,\n"
+                              "the event-driven engine over the same simulated time"),
+            [] { return LabText::tr("step or exact"); },
+            {{QLatin1String(methodName(Method::step)), Method::step},
+             {QLatin1String(methodName(Method::exact)), Method::exact}},
+            [](LabOptions& o) -> Method& { return o.method; }));
 
         t.push_back(flagOption(
             Section::run, "compare",
@@ -335,20 +356,20 @@ const std::vector<OptionSpec>& optionTable()
                               "the step's ratio to it"),
             [](ParseState& state) { state.options.compare = true; }));
 
-        t.push_back({Section::run, "sweep", QT_TRANSLATE_NOOP("LabText", "NAME=FIRST:LAST:STRIDE"),
-                     0, 0,
-                     QT_TRANSLATE_NOOP("LabText",
-                                       "one run per value of a setting above, of the seed or of\n"
-                                       "the frame dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
-                                       "dt=0.01:0.07:0.02; a row is the single run with the same\n"
-                                       "setting, seed and --substeps"),
-                     [] { return LabText::tr("NAME=FIRST:LAST:STRIDE"); },
-                     [](const QString& text, ParseState& state) {
-                         QString error;
-                         state.options.sweeping = readSweep(text, state.options.sweep, error);
-                         state.fail(error);
-                         return state.options.sweeping;
-                     }});
+        t.push_back(textOption(
+            Section::run, "sweep", QT_TRANSLATE_NOOP("LabText", "NAME=FIRST:LAST:STRIDE"),
+            QT_TRANSLATE_NOOP("LabText",
+                              "one run per value of a setting above, of the seed or of\n"
+                              "the frame dt, e.g. count1=100:500:50, seed=1:20:1 or\n"
+                              "dt=0.01:0.07:0.02; a row is the single run with the same\n"
+                              "setting, seed and --substeps"),
+            [] { return LabText::tr("NAME=FIRST:LAST:STRIDE"); },
+            [](const QString& text, ParseState& state) {
+                QString error;
+                state.options.sweeping = readSweep(text, state.options.sweep, error);
+                state.fail(error);
+                return state.options.sweeping;
+            }));
 
         OptionSpec seeds = wholeOption(
             Section::run, "seeds", 1, maximumSweepPoints,
@@ -369,12 +390,8 @@ const std::vector<OptionSpec>& optionTable()
         jobs.output = true;
         t.push_back(jobs);
 
-        OptionSpec shard{
-            Section::run,
-            "shard",
-            "K/N",
-            1,
-            maximumShards,
+        OptionSpec shard = textOption(
+            Section::run, "shard", "K/N",
             QT_TRANSLATE_NOOP("LabText",
                               "only part K of the N parts that the runs are dealt into, each\n"
                               "about as long, into the file that --csv names; the command\n"
@@ -383,65 +400,42 @@ const std::vector<OptionSpec>& optionTable()
             [] { return LabText::tr("K/N, part K of N parts, N from 1 to %1").arg(maximumShards); },
             [](const QString& text, ParseState& state) {
                 return readShard(text, state.options.shard);
-            }};
+            });
         shard.output = true;
         t.push_back(shard);
 
-        OptionSpec csv{Section::output,
-                       "csv",
-                       QT_TRANSLATE_NOOP("LabText", "FILE"),
-                       0,
-                       0,
-                       QT_TRANSLATE_NOOP(
-                           "LabText", "one row per run as comma-separated values; - for standard\n"
-                                      "output, the table then going to standard error"),
-                       [] { return LabText::tr("a file name"); },
-                       [](const QString& text, ParseState& state) {
-                           if (text.isEmpty())
-                               return false;
-                           state.options.csvPath = text;
-                           return true;
-                       }};
-        csv.output = true;
-        t.push_back(csv);
+        t.push_back(fileOption(
+            "csv",
+            QT_TRANSLATE_NOOP("LabText",
+                              "one row per run as comma-separated values; - for standard\n"
+                              "output, the table then going to standard error"),
+            [] { return LabText::tr("a file name"); }, &LabOptions::csvPath,
+            [](const QString& name) { return !name.isEmpty(); }));
 
-        OptionSpec plot{Section::output,
-                        "plot",
-                        QT_TRANSLATE_NOOP("LabText", "FILE"),
-                        0,
-                        0,
-                        QT_TRANSLATE_NOOP(
-                            "LabText", "a picture, PNG or SVG by the name's ending (.png, .svg):\n"
-                                       "with --sweep the measured paths and forecasts against the\n"
-                                       "setting, with --histogram the distribution"),
-                        [] { return LabText::tr("a file name ending in .png or .svg"); },
-                        [](const QString& text, ParseState& state) {
-                            if (!isPictureName(text))
-                                return false;
-                            state.options.plotPath = text;
-                            return true;
-                        }};
-        plot.output = true;
-        t.push_back(plot);
+        t.push_back(fileOption(
+            "plot",
+            QT_TRANSLATE_NOOP("LabText",
+                              "a picture, PNG or SVG by the name's ending (.png, .svg):\n"
+                              "with --sweep the measured paths and forecasts against the\n"
+                              "setting, with --histogram the distribution"),
+            [] { return LabText::tr("a file name ending in .png or .svg"); }, &LabOptions::plotPath,
+            isPictureName));
 
-        t.push_back({Section::output, "histogram", QT_TRANSLATE_NOOP("LabText", "KIND"), 0, 0,
-                     QT_TRANSLATE_NOOP("LabText",
-                                       "speed, path or energy: --plot draws and --csv writes that\n"
-                                       "distribution of the runs against its theory instead:\n"
-                                       "speed, the speeds at the end against the 2-D Maxwell\n"
-                                       "distribution of the gas's energy shared evenly; path, the\n"
-                                       "distances travelled between collisions against the\n"
-                                       "exponential of their measured mean; energy, each species'\n"
-                                       "mean kinetic energy against time beside the even share"),
-                     [] { return LabText::tr("speed, path or energy"); },
-                     [](const QString& text, ParseState& state) {
-                         return readChoice<Histogram>(
-                             text,
-                             {{QStringLiteral("speed"), Histogram::speed},
-                              {QStringLiteral("path"), Histogram::path},
-                              {QStringLiteral("energy"), Histogram::energy}},
-                             state.options.histogram);
-                     }});
+        t.push_back(choiceOption<Histogram>(
+            Section::output, "histogram", QT_TRANSLATE_NOOP("LabText", "KIND"),
+            QT_TRANSLATE_NOOP("LabText",
+                              "speed, path or energy: --plot draws and --csv writes that\n"
+                              "distribution of the runs against its theory instead:\n"
+                              "speed, the speeds at the end against the 2-D Maxwell\n"
+                              "distribution of the gas's energy shared evenly; path, the\n"
+                              "distances travelled between collisions against the\n"
+                              "exponential of their measured mean; energy, each species'\n"
+                              "mean kinetic energy against time beside the even share"),
+            [] { return LabText::tr("speed, path or energy"); },
+            {{QStringLiteral("speed"), Histogram::speed},
+             {QStringLiteral("path"), Histogram::path},
+             {QStringLiteral("energy"), Histogram::energy}},
+            [](LabOptions& o) -> Histogram& { return o.histogram; }));
 
         t.push_back(flagOption(Section::output, "version",
                                QT_TRANSLATE_NOOP("LabText", "the version"),

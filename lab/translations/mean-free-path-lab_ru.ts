@@ -142,57 +142,57 @@
         <translation>--plot: %1 — стандартный вывод, в нём таблица; рисунку нужен собственный файл</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="333"/>
+        <location filename="../labtool.cpp" line="341"/>
         <source>cannot write %1: the picture could not be encoded</source>
         <translation>не удаётся записать %1: рисунок не удалось закодировать</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="343"/>
+        <location filename="../labtool.cpp" line="351"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="344"/>
+        <location filename="../labtool.cpp" line="352"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="345"/>
+        <location filename="../labtool.cpp" line="353"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="353"/>
+        <location filename="../labtool.cpp" line="361"/>
         <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
         <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="357"/>
+        <location filename="../labtool.cpp" line="365"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="361"/>
+        <location filename="../labtool.cpp" line="369"/>
         <source>in frame %1 of run %2 of %3</source>
         <translation>в кадре %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="362"/>
+        <location filename="../labtool.cpp" line="370"/>
         <source>in frame %1 of point %2 of %3</source>
         <translation>в кадре %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="376"/>
+        <location filename="../labtool.cpp" line="384"/>
         <source>run %1/%2, frame %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, кадр %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="434"/>
+        <location filename="../labtool.cpp" line="442"/>
         <source>cannot write standard output: %1</source>
         <translation>не удаётся записать стандартный вывод: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="364"/>
+        <location filename="../labtool.cpp" line="372"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
@@ -207,22 +207,22 @@
         <translation>%1; %2 подшагов/с, осталось %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="375"/>
+        <location filename="../labtool.cpp" line="383"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="398"/>
+        <location filename="../labtool.cpp" line="406"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="412"/>
+        <location filename="../labtool.cpp" line="420"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="546"/>
+        <location filename="../options/commandline.cpp" line="540"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
@@ -308,90 +308,90 @@
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="584"/>
+        <location filename="../options/commandline.cpp" line="578"/>
         <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
         <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="599"/>
+        <location filename="../options/commandline.cpp" line="593"/>
         <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
         <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="530"/>
+        <location filename="../options/commandline.cpp" line="524"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="223"/>
+        <location filename="../options/commandline.cpp" line="240"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="322"/>
+        <location filename="../options/commandline.cpp" line="347"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="299"/>
+        <location filename="../options/commandline.cpp" line="327"/>
         <source>demonstration or physical</source>
         <translation>demonstration или physical</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="436"/>
+        <location filename="../options/commandline.cpp" line="434"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="398"/>
+        <location filename="../options/commandline.cpp" line="412"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="417"/>
+        <location filename="../options/commandline.cpp" line="421"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="383"/>
+        <location filename="../options/commandline.cpp" line="400"/>
         <source>K/N, part K of N parts, N from 1 to %1</source>
         <translation>K/N, часть K из N частей, N от 1 до %1</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="483"/>
+        <location filename="../options/commandline.cpp" line="477"/>
         <source>--time: give either --frames or --time, not both</source>
         <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="726"/>
+        <location filename="../options/commandline.cpp" line="720"/>
         <source>--time: %1 ns is more than %2 frames of %3 ns</source>
         <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="485"/>
+        <location filename="../options/commandline.cpp" line="479"/>
         <source>--compare: compares the step with the exact engine; leave out --method exact</source>
         <translation>--compare: сравнивает шаг с точным движком; уберите --method exact</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="262"/>
+        <location filename="../options/commandline.cpp" line="290"/>
         <source>number of frames, {min} to {max} (default {default});
 --steps N is its older name</source>
         <translation>число кадров, от {min} до {max} (по умолчанию {default});
 --steps N — его прежнее имя</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="273"/>
+        <location filename="../options/commandline.cpp" line="301"/>
         <source>or the simulated time in nanoseconds</source>
         <translation>или модельное время в наносекундах</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="278"/>
+        <location filename="../options/commandline.cpp" line="306"/>
         <source>simulated time of one frame (default {default}, the 17 ms frame)</source>
         <translation>модельное время одного кадра (по умолчанию {default}, кадр в 17 мс)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="286"/>
+        <location filename="../options/commandline.cpp" line="314"/>
         <source>sub-steps a frame is split into, {min} to {max} (default: as the
 demonstration splits it for the gas, for a sweep the most
 any of its points needs; --substeps 1 steps each frame
@@ -402,7 +402,7 @@ whole)</source>
 каждый кадр целиком)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="294"/>
+        <location filename="../options/commandline.cpp" line="323"/>
         <source>demonstration (default), the speeds the demonstration
 draws, scaled by (kT/m)^(1/4) and far colder than T, or
 physical, the 2-D Maxwell distribution at T for every
@@ -413,33 +413,33 @@ species</source>
 каждого вида</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="310"/>
+        <location filename="../options/commandline.cpp" line="334"/>
         <source>seed of the set-up&apos;s random draws, {min} to {max} (default {default})</source>
         <translation>начальное число случайных розыгрышей, от {min} до {max}
 (по умолчанию {default})</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="319"/>
+        <location filename="../options/commandline.cpp" line="344"/>
         <source>step (default), the demonstration&apos;s time step, or exact,
 the event-driven engine over the same simulated time</source>
         <translation>step (по умолчанию), шаг по времени демонстрации, или exact,
 событийный движок за то же модельное время</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="333"/>
+        <location filename="../options/commandline.cpp" line="354"/>
         <source>the exact engine beside the step from the same start, with
 the step&apos;s ratio to it</source>
         <translation>точный движок рядом с шагом из того же начала и отношение
 шага к нему</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="338"/>
-        <location filename="../options/commandline.cpp" line="345"/>
+        <location filename="../options/commandline.cpp" line="360"/>
+        <location filename="../options/commandline.cpp" line="366"/>
         <source>NAME=FIRST:LAST:STRIDE</source>
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="340"/>
+        <location filename="../options/commandline.cpp" line="361"/>
         <source>one run per value of a setting above, of the seed or of
 the frame dt, e.g. count1=100:500:50, seed=1:20:1 or
 dt=0.01:0.07:0.02; a row is the single run with the same
@@ -450,7 +450,7 @@ setting, seed and --substeps</source>
 с тем же параметром, начальным числом и --substeps</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="355"/>
+        <location filename="../options/commandline.cpp" line="376"/>
         <source>run each point from N seeds, seed to seed + N - 1, and
 average them; the errors then come from the spread between
 the seeds (default {default})</source>
@@ -459,14 +459,14 @@ seed + N - 1, и усреднить; погрешности тогда беру�
 разброса между ними (по умолчанию {default})</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="365"/>
+        <location filename="../options/commandline.cpp" line="386"/>
         <source>runs at once, each in a process of its own (default: one
 per core); the output is the same for any N</source>
         <translation>сколько прогонов идёт сразу, каждый в своём процессе (по
 умолчанию — по одному на ядро); вывод не зависит от N</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="378"/>
+        <location filename="../options/commandline.cpp" line="395"/>
         <source>only part K of the N parts that the runs are dealt into, each
 about as long, into the file that --csv names; the command
 mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
@@ -477,13 +477,12 @@ mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
 затем записывает таблицу и файлы всей серии</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="392"/>
-        <location filename="../options/commandline.cpp" line="410"/>
+        <location filename="../options/commandline.cpp" line="249"/>
         <source>FILE</source>
         <translation>ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="395"/>
+        <location filename="../options/commandline.cpp" line="409"/>
         <source>one row per run as comma-separated values; - for standard
 output, the table then going to standard error</source>
         <translation>по строке на прогон, значения через запятую; - для
@@ -491,7 +490,7 @@ output, the table then going to standard error</source>
 ошибок</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="413"/>
+        <location filename="../options/commandline.cpp" line="417"/>
         <source>a picture, PNG or SVG by the name&apos;s ending (.png, .svg):
 with --sweep the measured paths and forecasts against the
 setting, with --histogram the distribution</source>
@@ -500,12 +499,12 @@ setting, with --histogram the distribution</source>
 параметра, с --histogram распределение</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="427"/>
+        <location filename="../options/commandline.cpp" line="425"/>
         <source>KIND</source>
         <translation>ВИД</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="428"/>
+        <location filename="../options/commandline.cpp" line="426"/>
         <source>speed, path or energy: --plot draws and --csv writes that
 distribution of the runs against its theory instead:
 speed, the speeds at the end against the 2-D Maxwell
@@ -522,62 +521,62 @@ speed — скорости в конце и двумерное распреде�
 вида во времени рядом с равной долей</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="447"/>
+        <location filename="../options/commandline.cpp" line="441"/>
         <source>the version</source>
         <translation>версия</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="450"/>
+        <location filename="../options/commandline.cpp" line="444"/>
         <source>this text</source>
         <translation>эта справка</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="490"/>
+        <location filename="../options/commandline.cpp" line="484"/>
         <source>--seeds: a sweep over the seed runs its seeds already</source>
         <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="495"/>
+        <location filename="../options/commandline.cpp" line="489"/>
         <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
         <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="500"/>
+        <location filename="../options/commandline.cpp" line="494"/>
         <source>--histogram: draws the runs of one method; leave out --compare</source>
         <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="506"/>
+        <location filename="../options/commandline.cpp" line="500"/>
         <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
         <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="511"/>
+        <location filename="../options/commandline.cpp" line="505"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="516"/>
+        <location filename="../options/commandline.cpp" line="510"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="539"/>
+        <location filename="../options/commandline.cpp" line="533"/>
         <source>%1: takes no value</source>
         <translation>%1: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="674"/>
+        <location filename="../options/commandline.cpp" line="668"/>
         <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
         <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="708"/>
+        <location filename="../options/commandline.cpp" line="702"/>
         <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
         <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="764"/>
+        <location filename="../options/commandline.cpp" line="758"/>
         <source>
 The run:
 </source>
@@ -586,7 +585,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="765"/>
+        <location filename="../options/commandline.cpp" line="759"/>
         <source>
 Output (a table on standard output in any case):
 </source>
@@ -605,14 +604,14 @@ Output (a table on standard output in any case):
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="763"/>
+        <location filename="../options/commandline.cpp" line="757"/>
         <source>  (a count above %1 with --method exact only)
 </source>
         <translation>  (число дисков больше %1 — только с --method exact)
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="767"/>
+        <location filename="../options/commandline.cpp" line="761"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -641,7 +640,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="779"/>
+        <location filename="../options/commandline.cpp" line="773"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -675,7 +674,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="800"/>
+        <location filename="../options/commandline.cpp" line="794"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -703,7 +702,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="757"/>
+        <location filename="../options/commandline.cpp" line="751"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -718,7 +717,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="645"/>
+        <location filename="../options/commandline.cpp" line="639"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
@@ -1109,17 +1108,17 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>запись не удалась</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="140"/>
+        <location filename="../runs/runqueue.cpp" line="143"/>
         <source>run %1: the exact engine stalled after %2 ns: its discs kept meeting at one instant, so that its time could not advance; the set-up holds discs that cannot part, such as two overlapping discs pressed between opposite walls; use a larger box, fewer or smaller discs, or --method step</source>
         <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="272"/>
+        <location filename="../runs/runqueue.cpp" line="284"/>
         <source>cannot start a process for run %1: %2</source>
         <translation>не удаётся запустить процесс для прогона %1: %2</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="303"/>
+        <location filename="../runs/runqueue.cpp" line="315"/>
         <source>run %1 ended without its result</source>
         <translation>прогон %1 закончился без результата</translation>
     </message>
