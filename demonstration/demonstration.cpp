@@ -4,7 +4,6 @@
 #include "demonstration/particle.h"
 #include "demonstration/pathlabel.h"
 #include "demonstration/runstate.h"
-#include "demonstration/speciescolours.h"
 #include "demonstration/statetext.h"
 #include "demonstration/trajectoryitem.h"
 #include "forms/demonstrationform.h"
@@ -13,6 +12,7 @@
 #include "gas/timestep.h"
 #include "plot/plot.h"
 #include "plot/viewport.h"
+#include "resources/speciescolours.h"
 
 #include <QCheckBox>
 #include <QDebug>
