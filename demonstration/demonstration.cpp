@@ -482,7 +482,7 @@ void Demonstration::trackedCollided(int disc, const Disc& state)
 {
     const bool first = disc == trackedFirst && trackingFirst;
     Plot* plot = first ? ui->plot_first : ui->plot_second;
-    plot->registerCollision(tally->lastClosedPath(disc), false);
+    plot->registerCollision(tally->lastClosedPath(disc), Plot::Redraw::later);
     // The trajectory turns where the collision turned the disc, inside the frame; a turn within
     // a fraction of a pixel of the last draws nothing new, as where a disc caught against
     // another meets it at every sub-step.
@@ -637,7 +637,8 @@ void Demonstration::reportFreePath(GasTally::Species species, const Particle& tr
                                    Plot* plot, QPainterPath* path, TrajectoryItem* trajectory,
                                    QLabel* label)
 {
-    plot->setCurrentPath(tally->openPath(tally->tracked(species), modelSeconds), redraw);
+    plot->setCurrentPath(tally->openPath(tally->tracked(species), modelSeconds),
+                         redraw ? Plot::Redraw::now : Plot::Redraw::later);
     if (redraw) {
         const QPointF centre = centreOf(tracked);
         // A collision in the frame's last sub-step has drawn this point already.
