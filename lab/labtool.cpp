@@ -303,13 +303,16 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
     const QString title = QLatin1String(toolName);
     if (options.histogram != Histogram::none) {
         const std::vector<const Distributions*> runs = results.distributions();
-        return pictureBytes(options.plotPath, title, [&](QPainter& painter) {
-            drawDistributionPlot(painter, options.histogram, options, runs);
-        });
+        const DistributionSeries series{options.histogram, options.point.parameters,
+                                        double(options.steps) * options.stepNanoseconds, runs};
+        return pictureBytes(options.plotPath, title,
+                            [&](QPainter& painter) { drawDistributionPlot(painter, series); });
     }
-    const QVector<Measurement> measurements = results.measurements();
+    const SweepSeries series{
+        options.sweep, [&](double value) { return runSpecAt(options, value, options.seed).point; },
+        options.frames, options.substeps, results.measurements()};
     return pictureBytes(options.plotPath, title,
-                        [&](QPainter& painter) { drawSweepPlot(painter, options, measurements); });
+                        [&](QPainter& painter) { drawSweepPlot(painter, series); });
 }
 
 // How standard output has fared by the time the files are written.

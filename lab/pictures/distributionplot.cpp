@@ -1,6 +1,7 @@
 #include "lab/pictures/distributionplot.h"
 
 #include "lab/measurement/distributionfit.h"
+#include "lab/options/options.h"
 #include "lab/pictures/plotframe.h"
 #include "lab/pictures/plotstyle.h"
 #include "lab/text/labtext.h"
@@ -15,18 +16,18 @@ namespace {
 
 constexpr int curveSamples = 300;
 
-// The bins as the density of the samples per unit, outlined as steps over a light fill.
 // The legend's line that says what the speeds are: the gas's kinetic temperature from its mean
 // energy per disc (yJ) beside the set one, and the speed draw.
-LegendEntry temperatureEntry(const LabOptions& o, double meanEnergy)
+LegendEntry temperatureEntry(const RunParameters& p, double meanEnergy)
 {
     return {LabText::tr("kinetic T %1 K, kT per disc; set T %2 K, %3 speeds")
                 .arg(kineticTemperature(meanEnergy * yoctojoule), 0, 'g', 4)
-                .arg(o.point.parameters.temperature)
-                .arg(speedDrawName(o.point.parameters.speeds)),
+                .arg(p.temperature)
+                .arg(speedDrawName(p.speeds)),
             LegendEntry::Sign::line, QPen(Qt::NoPen)};
 }
 
+// The bins as the density of the samples per unit, outlined as steps over a light fill.
 void drawBins(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
               Species species)
 {
@@ -64,9 +65,10 @@ void drawDensity(QPainter& painter, const PlotFrame& frame, const FittedHistogra
     painter.drawPath(curve);
 }
 
-void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
-                    const std::vector<const Distributions*>& runs)
+void drawHistograms(QPainter& painter, const DistributionSeries& series)
 {
+    const Histogram kind = series.kind;
+    const std::vector<const Distributions*>& runs = series.runs;
     const double unit = histogramUnit(kind);
     const FittedHistogram histograms[] = {fittedHistogram(kind, runs, Species::first),
                                           fittedHistogram(kind, runs, Species::second)};
@@ -88,7 +90,7 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
     PlotFrame frame(painter, 0, right, 0, 1.1 * top);
     frame.drawFrame(
         speed ? LabText::tr("Speeds after %1 ns against the 2-D Maxwell distribution")
-                    .arg(double(o.steps) * o.stepNanoseconds)
+                    .arg(series.nanoseconds)
               : LabText::tr("Free paths (distance travelled) against the exponential distribution"),
         speed ? LabText::tr("speed, m/s") : LabText::tr("free path, nm"),
         speed ? LabText::tr("probability density, s/m") : LabText::tr("probability density, 1/nm"));
@@ -125,7 +127,7 @@ void drawHistograms(QPainter& painter, Histogram kind, const LabOptions& o,
         double energy = 0;
         for (const Distributions* run : runs)
             energy += run->meanEnergy / double(runs.size());
-        legend << temperatureEntry(o, energy);
+        legend << temperatureEntry(series.parameters, energy);
     }
     frame.drawLegend(legend);
 }
@@ -143,11 +145,10 @@ QPainterPath polyline(const PlotFrame& frame, const std::vector<double>& x,
     return path;
 }
 
-void drawEnergies(QPainter& painter, const LabOptions& o,
-                  const std::vector<const Distributions*>& runs)
+void drawEnergies(QPainter& painter, const DistributionSeries& series)
 {
-    const EnergySeries e = energySeries(runs);
-    const RunParameters& p = o.point.parameters;
+    const EnergySeries e = energySeries(series.runs);
+    const RunParameters& p = series.parameters;
     double top = e.evenShare;
     for (const std::vector<double>* series : {&e.first, &e.second}) {
         for (double v : *series)
@@ -177,17 +178,16 @@ void drawEnergies(QPainter& painter, const LabOptions& o,
     legend << LegendEntry{
         LabText::tr("equipartition: the mean energy per disc, %1 yJ").arg(e.evenShare, 0, 'f', 3),
         LegendEntry::Sign::line, QPen(Qt::black, 2, Qt::DashLine)};
-    legend << temperatureEntry(o, e.evenShare);
+    legend << temperatureEntry(p, e.evenShare);
     frame.drawLegend(legend);
 }
 
 } // namespace
 
-void drawDistributionPlot(QPainter& painter, Histogram kind, const LabOptions& options,
-                          const std::vector<const Distributions*>& runs)
+void drawDistributionPlot(QPainter& painter, const DistributionSeries& series)
 {
-    if (kind == Histogram::energy)
-        drawEnergies(painter, options, runs);
+    if (series.kind == Histogram::energy)
+        drawEnergies(painter, series);
     else
-        drawHistograms(painter, kind, options, runs);
+        drawHistograms(painter, series);
 }

@@ -25,28 +25,28 @@ enum class Mark
     open
 };
 
-double forecastAt(const LabOptions& o, double value, Species species)
+double forecastAt(const SweepSeries& series, double value, Species species)
 {
-    const RunSpec spec = runSpecAt(o, value, o.seed);
-    const RunParameters& p = spec.point.parameters;
+    const RunPoint point = series.pointAt(value);
+    const RunParameters& p = point.parameters;
     if (speciesOf(p)[indexOf(species)].count == 0)
         return std::nan("");
-    const Forecasts f = computeForecasts(p, spec.point.box);
+    const Forecasts f = computeForecasts(p, point.box);
     return species == Species::first ? f.first : f.second;
 }
 
 // The values at which the forecast is known: every whole value of a setting of the point (up
 // to curveSamples of them), or the two ends of a sweep over the seed or the step, which the
 // forecast does not depend on.
-QVector<double> forecastValues(const LabOptions& o)
+QVector<double> forecastValues(const Sweep& sweep)
 {
     QVector<double> values;
-    if (!o.sweep.setting)
-        return {o.sweep.first, o.sweep.last};
-    const double stride = std::max(1.0, std::floor((o.sweep.last - o.sweep.first) / curveSamples));
-    for (double v = o.sweep.first; v < o.sweep.last; v += stride)
+    if (!sweep.setting)
+        return {sweep.first, sweep.last};
+    const double stride = std::max(1.0, std::floor((sweep.last - sweep.first) / curveSamples));
+    for (double v = sweep.first; v < sweep.last; v += stride)
         values.append(v);
-    values.append(o.sweep.last);
+    values.append(sweep.last);
     return values;
 }
 
@@ -78,11 +78,12 @@ QPainterPath smoothCurve(const QVector<QPointF>& points)
     return path;
 }
 
-void drawForecast(QPainter& painter, const PlotFrame& frame, const LabOptions& o, Species species)
+void drawForecast(QPainter& painter, const PlotFrame& frame, const SweepSeries& series,
+                  Species species)
 {
     QVector<QPointF> points;
-    for (double v : forecastValues(o)) {
-        const double f = forecastAt(o, v, species);
+    for (double v : forecastValues(series.sweep)) {
+        const double f = forecastAt(series, v, species);
         points.append(std::isnan(f) ? QPointF(0, f) : frame.at(v, f));
     }
     painter.setPen(QPen(speciesColour(species), 2));
@@ -114,17 +115,17 @@ void drawMeasured(QPainter& painter, const PlotFrame& frame, double x, double of
         painter.drawLine(end - QPointF(capHalfWidth, 0), end + QPointF(capHalfWidth, 0));
 }
 
-double highestValue(const LabOptions& o, const QVector<Measurement>& measurements)
+double highestValue(const SweepSeries& series)
 {
     double top = 0;
-    for (double v : {o.sweep.first, o.sweep.last}) {
+    for (double v : {series.sweep.first, series.sweep.last}) {
         for (Species species : bothSpecies) {
-            const double f = forecastAt(o, v, species);
+            const double f = forecastAt(series, v, species);
             if (!std::isnan(f))
                 top = std::max(top, f);
         }
     }
-    for (const Measurement& m : measurements) {
+    for (const Measurement& m : series.measurements) {
         for (const SpeciesMeasurement* s : {&m.first, &m.second}) {
             for (const PathStatistics* p : {&s->travelled, &s->straight}) {
                 if (!std::isnan(p->mean))
@@ -138,20 +139,22 @@ double highestValue(const LabOptions& o, const QVector<Measurement>& measurement
 
 } // namespace
 
-void drawSweepPlot(QPainter& painter, const LabOptions& o, const QVector<Measurement>& measurements)
+void drawSweepPlot(QPainter& painter, const SweepSeries& series)
 {
-    const double top = highestValue(o, measurements);
-    const Span x = paddedSpan(o.sweep.first, o.sweep.last, 0.05);
+    const Sweep& sweep = series.sweep;
+    const double top = highestValue(series);
+    const Span x = paddedSpan(sweep.first, sweep.last, 0.05);
     PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.3 * top : 1);
     const QString title =
-        o.substeps == 1 ? LabText::tr("Mean free path against %1, %2 frames in one sub-step each")
-                        : LabText::tr("Mean free path against %1, %2 frames in %n sub-steps each",
-                                      nullptr, o.substeps);
-    frame.drawFrame(title.arg(o.sweep.name).arg(o.frames), sweptMeaning(o.sweep),
+        series.substeps == 1
+            ? LabText::tr("Mean free path against %1, %2 frames in one sub-step each")
+            : LabText::tr("Mean free path against %1, %2 frames in %n sub-steps each", nullptr,
+                          series.substeps);
+    frame.drawFrame(title.arg(sweep.name).arg(series.frames), sweptMeaning(sweep),
                     LabText::tr("mean free path, nm"));
     for (Species species : bothSpecies)
-        drawForecast(painter, frame, o, species);
-    for (const Measurement& m : measurements) {
+        drawForecast(painter, frame, series, species);
+    for (const Measurement& m : series.measurements) {
         const double v = m.setting.swept;
         drawMeasured(painter, frame, v, -1.5 * markSpacing, m.first.travelled, Species::first,
                      Mark::filled);

@@ -26,27 +26,27 @@
         <translation>кинет. T %1 К, kT на диск; задано T %2 К, скорости %3</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="92"/>
+        <location filename="../pictures/distributionplot.cpp" line="94"/>
         <source>Free paths (distance travelled) against the exponential distribution</source>
         <translation>Свободные пробеги (пройденный путь) и экспоненциальное распределение</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="93"/>
+        <location filename="../pictures/distributionplot.cpp" line="95"/>
         <source>speed, m/s</source>
         <translation>скорость, м/с</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="93"/>
+        <location filename="../pictures/distributionplot.cpp" line="95"/>
         <source>free path, nm</source>
         <translation>свободный пробег, нм</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="94"/>
+        <location filename="../pictures/distributionplot.cpp" line="96"/>
         <source>probability density, s/m</source>
         <translation>плотность вероятности, с/м</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="94"/>
+        <location filename="../pictures/distributionplot.cpp" line="96"/>
         <source>probability density, 1/nm</source>
         <translation>плотность вероятности, 1/нм</translation>
     </message>
@@ -56,52 +56,52 @@
         <translation>пробеги</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="90"/>
+        <location filename="../pictures/distributionplot.cpp" line="92"/>
         <source>Speeds after %1 ns against the 2-D Maxwell distribution</source>
         <translation>Скорости через %1 нс и двумерное распределение Максвелла</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="105"/>
+        <location filename="../pictures/distributionplot.cpp" line="107"/>
         <source>%1, measured: %2 discs</source>
         <translation>%1, измерено дисков: %2</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="105"/>
+        <location filename="../pictures/distributionplot.cpp" line="107"/>
         <source>%1, measured: %2 paths</source>
         <translation>%1, измерено пробегов: %2</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="109"/>
+        <location filename="../pictures/distributionplot.cpp" line="111"/>
         <source>%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4</source>
         <translation>%1, двумерный Максвелл, сигма %2 м/с; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="114"/>
+        <location filename="../pictures/distributionplot.cpp" line="116"/>
         <source>%1, exponential, measured mean %2 nm; chi2/dof %3, D %4</source>
         <translation>%1, экспонента, измеренное среднее %2 нм; хи2/ст.св. %3, D %4</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="157"/>
+        <location filename="../pictures/distributionplot.cpp" line="158"/>
         <source>Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu</source>
         <translation>Средняя кинетическая энергия диска во времени, m1 %1 а.е.м., m2 %2 а.е.м.</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="160"/>
+        <location filename="../pictures/distributionplot.cpp" line="161"/>
         <source>simulated time, ns</source>
         <translation>модельное время, нс</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="160"/>
+        <location filename="../pictures/distributionplot.cpp" line="161"/>
         <source>mean kinetic energy, yJ</source>
         <translation>средняя кинетическая энергия, иДж</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="172"/>
+        <location filename="../pictures/distributionplot.cpp" line="173"/>
         <source>%1, measured; last quarter %2 of the even share</source>
         <translation>%1, измерено; в последней четверти %2 равной доли</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="178"/>
+        <location filename="../pictures/distributionplot.cpp" line="179"/>
         <source>equipartition: the mean energy per disc, %1 yJ</source>
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
@@ -142,57 +142,57 @@
         <translation>--plot: %1 — стандартный вывод, в нём таблица; рисунку нужен собственный файл</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="341"/>
+        <location filename="../labtool.cpp" line="344"/>
         <source>cannot write %1: the picture could not be encoded</source>
         <translation>не удаётся записать %1: рисунок не удалось закодировать</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="351"/>
+        <location filename="../labtool.cpp" line="354"/>
         <source>keeping the 1 finished point</source>
         <translation>сохранена 1 законченная точка</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="352"/>
+        <location filename="../labtool.cpp" line="355"/>
         <source>keeping the %1 finished points</source>
         <translation>сохранено законченных точек: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="353"/>
+        <location filename="../labtool.cpp" line="356"/>
         <source>no point had finished, so no file is written and existing ones stay as they are</source>
         <translation>ни одна точка не закончена, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="361"/>
+        <location filename="../labtool.cpp" line="364"/>
         <source>interrupted by %1; a part is written only once all its runs are done, so no file is written and existing ones stay as they are</source>
         <translation>прервано сигналом %1; часть записывается, только когда закончены все её прогоны, поэтому файлы не записаны, а существующие остались как были</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="365"/>
+        <location filename="../labtool.cpp" line="368"/>
         <source>interrupted by %1 with the runs in child processes; %2</source>
         <translation>прервано сигналом %1 при прогонах в дочерних процессах; %2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="369"/>
+        <location filename="../labtool.cpp" line="372"/>
         <source>in frame %1 of run %2 of %3</source>
         <translation>в кадре %1 прогона %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="370"/>
+        <location filename="../labtool.cpp" line="373"/>
         <source>in frame %1 of point %2 of %3</source>
         <translation>в кадре %1 точки %2 из %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="384"/>
+        <location filename="../labtool.cpp" line="387"/>
         <source>run %1/%2, frame %3/%4 (%5 %)</source>
         <translation>прогон %1/%2, кадр %3/%4 (%5 %)</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="442"/>
+        <location filename="../labtool.cpp" line="445"/>
         <source>cannot write standard output: %1</source>
         <translation>не удаётся записать стандартный вывод: %1</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="372"/>
+        <location filename="../labtool.cpp" line="375"/>
         <source>interrupted by %1 %2; %3</source>
         <translation>прервано сигналом %1 %2; %3</translation>
     </message>
@@ -207,17 +207,17 @@
         <translation>%1; %2 подшагов/с, осталось %3</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="383"/>
+        <location filename="../labtool.cpp" line="386"/>
         <source>runs done %1/%2</source>
         <translation>прогонов готово %1/%2</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="406"/>
+        <location filename="../labtool.cpp" line="409"/>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation>Справка: «%1 --help».</translation>
     </message>
     <message>
-        <location filename="../labtool.cpp" line="420"/>
+        <location filename="../labtool.cpp" line="423"/>
         <source>warning: %1</source>
         <translation>предупреждение: %1</translation>
     </message>
@@ -1009,12 +1009,12 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>диски покрывают %1 ящика, больше %2, которые могут заполнить твёрдые диски: они перекрываются с самого начала и остаются сцепленными, и прогноз кинетической теории, сделанный для разреженного газа, не выполняется</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="147"/>
+        <location filename="../pictures/sweepplot.cpp" line="150"/>
         <source>Mean free path against %1, %2 frames in one sub-step each</source>
         <translation>Длина свободного пробега от %1, %2 кадров по одному подшагу</translation>
     </message>
     <message numerus="yes">
-        <location filename="../pictures/sweepplot.cpp" line="148"/>
+        <location filename="../pictures/sweepplot.cpp" line="151"/>
         <source>Mean free path against %1, %2 frames in %n sub-steps each</source>
         <translation>
             <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагу</numerusform>
@@ -1023,22 +1023,22 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         </translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="151"/>
+        <location filename="../pictures/sweepplot.cpp" line="154"/>
         <source>mean free path, nm</source>
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="169"/>
+        <location filename="../pictures/sweepplot.cpp" line="172"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="171"/>
+        <location filename="../pictures/sweepplot.cpp" line="174"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="173"/>
+        <location filename="../pictures/sweepplot.cpp" line="176"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
     </message>
