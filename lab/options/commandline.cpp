@@ -86,17 +86,12 @@ double framesOf(double duration, double frame)
     return std::abs(quotient - nearest) <= 1e-9 * nearest ? nearest : std::ceil(quotient);
 }
 
-bool readStep(const QString& text, double& result)
-{
-    return readPositive(text, result);
-}
-
 // A bound of the sweep: whole numbers in the setting's range, or for the step any positive
 // number of nanoseconds.
 bool readBound(const Sweep& sweep, const QString& text, double minimum, double& result)
 {
     if (sweep.name == QLatin1String(frameSweepName))
-        return readStep(text, result) && result >= minimum;
+        return readPositive(text, result) && result >= minimum;
     const long long low = sweep.setting ? sweep.setting->minimum : 0;
     const long long high = sweep.setting ? sweep.setting->maximum : maximumSeed;
     long long v = 0;
