@@ -222,7 +222,7 @@
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="540"/>
+        <location filename="../options/commandline.cpp" line="535"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
@@ -288,110 +288,110 @@
         <translation>%1: ожидается %2, получено «%3»</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="112"/>
+        <location filename="../options/commandline.cpp" line="107"/>
         <source> (%1 runs from %2 to %3)</source>
         <translation> (%1 — от %2 до %3)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="117"/>
+        <location filename="../options/commandline.cpp" line="112"/>
         <source> (seed runs from 0 to %1)</source>
         <translation> (seed — от 0 до %1)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="118"/>
+        <location filename="../options/commandline.cpp" line="113"/>
         <source> (dt is a number of nanoseconds above 0)</source>
         <translation> (dt — число наносекунд больше 0)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="124"/>
+        <location filename="../options/commandline.cpp" line="119"/>
         <source>NAME=FIRST:LAST:STRIDE with a setting&apos;s name, seed or dt, FIRST &lt;= LAST in its range and STRIDE above 0, at most %1 points</source>
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="578"/>
+        <location filename="../options/commandline.cpp" line="573"/>
         <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
         <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="593"/>
+        <location filename="../options/commandline.cpp" line="588"/>
         <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
         <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="524"/>
+        <location filename="../options/commandline.cpp" line="519"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="240"/>
+        <location filename="../options/commandline.cpp" line="235"/>
         <source>a number of nanoseconds above 0</source>
         <translation>число наносекунд больше 0</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="347"/>
+        <location filename="../options/commandline.cpp" line="342"/>
         <source>step or exact</source>
         <translation>step или exact</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="327"/>
+        <location filename="../options/commandline.cpp" line="322"/>
         <source>demonstration or physical</source>
         <translation>demonstration или physical</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="434"/>
+        <location filename="../options/commandline.cpp" line="429"/>
         <source>speed, path or energy</source>
         <translation>speed, path или energy</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="412"/>
+        <location filename="../options/commandline.cpp" line="407"/>
         <location filename="../runs/merge.cpp" line="32"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="421"/>
+        <location filename="../options/commandline.cpp" line="416"/>
         <source>a file name ending in .png or .svg</source>
         <translation>имя файла, оканчивающееся на .png или .svg</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="400"/>
+        <location filename="../options/commandline.cpp" line="395"/>
         <source>K/N, part K of N parts, N from 1 to %1</source>
         <translation>K/N, часть K из N частей, N от 1 до %1</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="477"/>
+        <location filename="../options/commandline.cpp" line="472"/>
         <source>--time: give either --frames or --time, not both</source>
         <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="720"/>
+        <location filename="../options/commandline.cpp" line="715"/>
         <source>--time: %1 ns is more than %2 frames of %3 ns</source>
         <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="479"/>
+        <location filename="../options/commandline.cpp" line="474"/>
         <source>--compare: compares the step with the exact engine; leave out --method exact</source>
         <translation>--compare: сравнивает шаг с точным движком; уберите --method exact</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="290"/>
+        <location filename="../options/commandline.cpp" line="285"/>
         <source>number of frames, {min} to {max} (default {default});
 --steps N is its older name</source>
         <translation>число кадров, от {min} до {max} (по умолчанию {default});
 --steps N — его прежнее имя</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="301"/>
+        <location filename="../options/commandline.cpp" line="296"/>
         <source>or the simulated time in nanoseconds</source>
         <translation>или модельное время в наносекундах</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="306"/>
+        <location filename="../options/commandline.cpp" line="301"/>
         <source>simulated time of one frame (default {default}, the 17 ms frame)</source>
         <translation>модельное время одного кадра (по умолчанию {default}, кадр в 17 мс)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="314"/>
+        <location filename="../options/commandline.cpp" line="309"/>
         <source>sub-steps a frame is split into, {min} to {max} (default: as the
 demonstration splits it for the gas, for a sweep the most
 any of its points needs; --substeps 1 steps each frame
@@ -402,7 +402,7 @@ whole)</source>
 каждый кадр целиком)</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="323"/>
+        <location filename="../options/commandline.cpp" line="318"/>
         <source>demonstration (default), the speeds the demonstration
 draws, scaled by (kT/m)^(1/4) and far colder than T, or
 physical, the 2-D Maxwell distribution at T for every
@@ -413,33 +413,33 @@ species</source>
 каждого вида</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="334"/>
+        <location filename="../options/commandline.cpp" line="329"/>
         <source>seed of the set-up&apos;s random draws, {min} to {max} (default {default})</source>
         <translation>начальное число случайных розыгрышей, от {min} до {max}
 (по умолчанию {default})</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="344"/>
+        <location filename="../options/commandline.cpp" line="339"/>
         <source>step (default), the demonstration&apos;s time step, or exact,
 the event-driven engine over the same simulated time</source>
         <translation>step (по умолчанию), шаг по времени демонстрации, или exact,
 событийный движок за то же модельное время</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="354"/>
+        <location filename="../options/commandline.cpp" line="349"/>
         <source>the exact engine beside the step from the same start, with
 the step&apos;s ratio to it</source>
         <translation>точный движок рядом с шагом из того же начала и отношение
 шага к нему</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="360"/>
-        <location filename="../options/commandline.cpp" line="366"/>
+        <location filename="../options/commandline.cpp" line="355"/>
+        <location filename="../options/commandline.cpp" line="361"/>
         <source>NAME=FIRST:LAST:STRIDE</source>
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="361"/>
+        <location filename="../options/commandline.cpp" line="356"/>
         <source>one run per value of a setting above, of the seed or of
 the frame dt, e.g. count1=100:500:50, seed=1:20:1 or
 dt=0.01:0.07:0.02; a row is the single run with the same
@@ -450,7 +450,7 @@ setting, seed and --substeps</source>
 с тем же параметром, начальным числом и --substeps</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="376"/>
+        <location filename="../options/commandline.cpp" line="371"/>
         <source>run each point from N seeds, seed to seed + N - 1, and
 average them; the errors then come from the spread between
 the seeds (default {default})</source>
@@ -459,14 +459,14 @@ seed + N - 1, и усреднить; погрешности тогда беру�
 разброса между ними (по умолчанию {default})</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="386"/>
+        <location filename="../options/commandline.cpp" line="381"/>
         <source>runs at once, each in a process of its own (default: one
 per core); the output is the same for any N</source>
         <translation>сколько прогонов идёт сразу, каждый в своём процессе (по
 умолчанию — по одному на ядро); вывод не зависит от N</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="395"/>
+        <location filename="../options/commandline.cpp" line="390"/>
         <source>only part K of the N parts that the runs are dealt into, each
 about as long, into the file that --csv names; the command
 mean-free-path-lab merge [--csv FILE] [--plot FILE] PART...
@@ -477,12 +477,12 @@ mean-free-path-lab merge [--csv ФАЙЛ] [--plot ФАЙЛ] ЧАСТЬ...
 затем записывает таблицу и файлы всей серии</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="249"/>
+        <location filename="../options/commandline.cpp" line="244"/>
         <source>FILE</source>
         <translation>ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="409"/>
+        <location filename="../options/commandline.cpp" line="404"/>
         <source>one row per run as comma-separated values; - for standard
 output, the table then going to standard error</source>
         <translation>по строке на прогон, значения через запятую; - для
@@ -490,7 +490,7 @@ output, the table then going to standard error</source>
 ошибок</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="417"/>
+        <location filename="../options/commandline.cpp" line="412"/>
         <source>a picture, PNG or SVG by the name&apos;s ending (.png, .svg):
 with --sweep the measured paths and forecasts against the
 setting, with --histogram the distribution</source>
@@ -499,12 +499,12 @@ setting, with --histogram the distribution</source>
 параметра, с --histogram распределение</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="425"/>
+        <location filename="../options/commandline.cpp" line="420"/>
         <source>KIND</source>
         <translation>ВИД</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="426"/>
+        <location filename="../options/commandline.cpp" line="421"/>
         <source>speed, path or energy: --plot draws and --csv writes that
 distribution of the runs against its theory instead:
 speed, the speeds at the end against the 2-D Maxwell
@@ -521,62 +521,62 @@ speed — скорости в конце и двумерное распреде�
 вида во времени рядом с равной долей</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="441"/>
+        <location filename="../options/commandline.cpp" line="436"/>
         <source>the version</source>
         <translation>версия</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="444"/>
+        <location filename="../options/commandline.cpp" line="439"/>
         <source>this text</source>
         <translation>эта справка</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="484"/>
+        <location filename="../options/commandline.cpp" line="479"/>
         <source>--seeds: a sweep over the seed runs its seeds already</source>
         <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="489"/>
+        <location filename="../options/commandline.cpp" line="484"/>
         <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
         <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="494"/>
+        <location filename="../options/commandline.cpp" line="489"/>
         <source>--histogram: draws the runs of one method; leave out --compare</source>
         <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="500"/>
+        <location filename="../options/commandline.cpp" line="495"/>
         <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
         <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="505"/>
+        <location filename="../options/commandline.cpp" line="500"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="510"/>
+        <location filename="../options/commandline.cpp" line="505"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="533"/>
+        <location filename="../options/commandline.cpp" line="528"/>
         <source>%1: takes no value</source>
         <translation>%1: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="668"/>
+        <location filename="../options/commandline.cpp" line="663"/>
         <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
         <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="702"/>
+        <location filename="../options/commandline.cpp" line="697"/>
         <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
         <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="758"/>
+        <location filename="../options/commandline.cpp" line="753"/>
         <source>
 The run:
 </source>
@@ -585,7 +585,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="759"/>
+        <location filename="../options/commandline.cpp" line="754"/>
         <source>
 Output (a table on standard output in any case):
 </source>
@@ -604,14 +604,14 @@ Output (a table on standard output in any case):
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="757"/>
+        <location filename="../options/commandline.cpp" line="752"/>
         <source>  (a count above %1 with --method exact only)
 </source>
         <translation>  (число дисков больше %1 — только с --method exact)
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="761"/>
+        <location filename="../options/commandline.cpp" line="756"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -640,7 +640,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="773"/>
+        <location filename="../options/commandline.cpp" line="768"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -674,7 +674,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="794"/>
+        <location filename="../options/commandline.cpp" line="789"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -702,7 +702,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="751"/>
+        <location filename="../options/commandline.cpp" line="746"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -717,7 +717,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="639"/>
+        <location filename="../options/commandline.cpp" line="634"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
