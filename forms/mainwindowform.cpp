@@ -51,20 +51,20 @@ void MainWindowForm::setupForm(QMainWindow* window)
     verticalLayout_4->addItem(verticalSpacer_2);
 
     verticalLayout_6 = createButtonColumn(horizontalLayout_2, horizontalSpacer, horizontalSpacer_2);
-    // The Exit button keeps the class's size policy and takes the larger font.
-    const auto addMenuButton = [&](const char* name, bool ownPolicy, const QFont& font) {
+    const auto addMenuButton = [&](const char* name, const QFont& font) {
         QPushButton* button = createButton(centralWidget, name);
-        if (ownPolicy)
-            setFormSizePolicy(button, QSizePolicy::Minimum, QSizePolicy::Fixed);
         button->setMinimumSize(QSize(300, 40));
         button->setFont(font);
         verticalLayout_6->addWidget(button);
         return button;
     };
-    btn_demonstration = addMenuButton("btn_demonstration", true, fontE);
-    btn_theory = addMenuButton("btn_theory", true, fontE);
-    btn_about = addMenuButton("btn_about", true, fontE);
-    btn_exit = addMenuButton("btn_exit", false, fontC);
+    btn_demonstration = addMenuButton("btn_demonstration", fontE);
+    btn_theory = addMenuButton("btn_theory", fontE);
+    btn_about = addMenuButton("btn_about", fontE);
+    // The Exit button keeps the class's size policy and takes the larger font.
+    btn_exit = addMenuButton("btn_exit", fontC);
+    for (QPushButton* button : {btn_demonstration, btn_theory, btn_about})
+        setFormSizePolicy(button, QSizePolicy::Minimum, QSizePolicy::Fixed);
     verticalLayout_4->addLayout(horizontalLayout_2);
 
     verticalSpacer_3 = createVerticalGap();
