@@ -137,6 +137,47 @@ QSpacerItem* makeCaptionSpacer()
     return new QSpacerItem(1, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
+// A member of the form's record and the object name it is made with.
+template <typename T> struct Named
+{
+    T*& member;
+    const char* name;
+};
+
+// The parts of a species' group in the panel: a label and a spin box for each of its count,
+// mass and radius.
+struct SpeciesGroup
+{
+    Named<QGroupBox> box;
+    Named<QFormLayout> layout;
+    Named<QLabel> countLabel;
+    Named<QSpinBox> count;
+    Named<QLabel> massLabel;
+    Named<QSpinBox> mass;
+    Named<QLabel> radiusLabel;
+    Named<QSpinBox> radius;
+};
+
+// Makes a species' group, with its default radius in nm, under the others in the column.
+void addSpeciesGroup(QWidget* parent, QVBoxLayout* column, const char* styleSheet, int radius,
+                     const SpeciesGroup& group)
+{
+    QGroupBox* box = group.box.member = makeGroupBox(parent, group.box.name, styleSheet);
+    QFormLayout* layout = group.layout.member = new QFormLayout(box);
+    layout->setObjectName(group.layout.name);
+    const auto addRow = [&](int row, const Named<QLabel>& label, const Named<QSpinBox>& spinBox,
+                            int minimum, int maximum, int step, int value) {
+        label.member = makeLabel(box, label.name);
+        layout->setWidget(row, QFormLayout::LabelRole, label.member);
+        spinBox.member = makeSpinBox(box, spinBox.name, minimum, maximum, step, value);
+        layout->setWidget(row, QFormLayout::FieldRole, spinBox.member);
+    };
+    addRow(1, group.massLabel, group.mass, 1, 99, 1, 2);
+    addRow(2, group.radiusLabel, group.radius, 2, 10, 1, radius);
+    addRow(0, group.countLabel, group.count, 100, 500, 10, 350);
+    column->addWidget(box);
+}
+
 } // namespace
 
 void DemonstrationForm::setupForm(QDialog* dialog)
@@ -189,42 +230,27 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     formLayout_4->setWidget(0, QFormLayout::FieldRole, temperature);
     verticalLayout->addWidget(groupBox_2);
 
-    groupBox = makeGroupBox(widget1, "groupBox", "QGroupBox { color: red }");
-    formLayout_3 = new QFormLayout(groupBox);
-    formLayout_3->setObjectName("formLayout_3");
-    label_2 = makeLabel(groupBox, "label_2");
-    formLayout_3->setWidget(1, QFormLayout::LabelRole, label_2);
-    mass_type_1 = makeSpinBox(groupBox, "mass_type_1", 1, 99, 1, 2);
-    formLayout_3->setWidget(1, QFormLayout::FieldRole, mass_type_1);
-    label_3 = makeLabel(groupBox, "label_3");
-    formLayout_3->setWidget(2, QFormLayout::LabelRole, label_3);
-    radius_type_1 = makeSpinBox(groupBox, "radius_type_1", 2, 10, 1, 3);
-    formLayout_3->setWidget(2, QFormLayout::FieldRole, radius_type_1);
-    label = makeLabel(groupBox, "label");
-    formLayout_3->setWidget(0, QFormLayout::LabelRole, label);
-    num_particles_type_1 = makeSpinBox(groupBox, "num_particles_type_1", 100, 500, 10, 350);
+    addSpeciesGroup(widget1, verticalLayout, "QGroupBox { color: red }", 3,
+                    {{groupBox, "groupBox"},
+                     {formLayout_3, "formLayout_3"},
+                     {label, "label"},
+                     {num_particles_type_1, "num_particles_type_1"},
+                     {label_2, "label_2"},
+                     {mass_type_1, "mass_type_1"},
+                     {label_3, "label_3"},
+                     {radius_type_1, "radius_type_1"}});
     num_particles_type_1->setMinimumSize(QSize(90, 0));
     num_particles_type_1->setWrapping(false);
     num_particles_type_1->setFrame(true);
-    formLayout_3->setWidget(0, QFormLayout::FieldRole, num_particles_type_1);
-    verticalLayout->addWidget(groupBox);
-
-    groupBox_3 = makeGroupBox(widget1, "groupBox_3", "QGroupBox { color: blue }");
-    formLayout = new QFormLayout(groupBox_3);
-    formLayout->setObjectName("formLayout");
-    label_6 = makeLabel(groupBox_3, "label_6");
-    formLayout->setWidget(1, QFormLayout::LabelRole, label_6);
-    mass_type_2 = makeSpinBox(groupBox_3, "mass_type_2", 1, 99, 1, 2);
-    formLayout->setWidget(1, QFormLayout::FieldRole, mass_type_2);
-    label_5 = makeLabel(groupBox_3, "label_5");
-    formLayout->setWidget(2, QFormLayout::LabelRole, label_5);
-    radius_type_2 = makeSpinBox(groupBox_3, "radius_type_2", 2, 10, 1, 2);
-    formLayout->setWidget(2, QFormLayout::FieldRole, radius_type_2);
-    label_7 = makeLabel(groupBox_3, "label_7");
-    formLayout->setWidget(0, QFormLayout::LabelRole, label_7);
-    num_particles_type_2 = makeSpinBox(groupBox_3, "num_particles_type_2", 100, 500, 10, 350);
-    formLayout->setWidget(0, QFormLayout::FieldRole, num_particles_type_2);
-    verticalLayout->addWidget(groupBox_3);
+    addSpeciesGroup(widget1, verticalLayout, "QGroupBox { color: blue }", 2,
+                    {{groupBox_3, "groupBox_3"},
+                     {formLayout, "formLayout"},
+                     {label_7, "label_7"},
+                     {num_particles_type_2, "num_particles_type_2"},
+                     {label_6, "label_6"},
+                     {mass_type_2, "mass_type_2"},
+                     {label_5, "label_5"},
+                     {radius_type_2, "radius_type_2"}});
 
     gap_spacer = new QSpacerItem(20, 25, QSizePolicy::Minimum, QSizePolicy::Fixed);
     verticalLayout->addItem(gap_spacer);

@@ -1,6 +1,7 @@
 #include "forms/measurementparts.h"
 
 #include "forms/formparts.h"
+#include "plot/graphcolours.h"
 #include "plot/plot.h"
 
 #include <QCheckBox>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "plot/graphcolours.h"
-
 #include <QString>
 
 class Plot;

@@ -149,6 +149,24 @@ QString overlayNotWhole(const QWidget* window, const char* name)
     return QString();
 }
 
+// The first part of the dialog that reaches past the screen or is cut: a widget, a number or a
+// text over the view; empty where the whole dialog shows.
+QString dialogNotWhole(QWidget* dialog)
+{
+    const QString off = widgetOffScreen(dialog);
+    if (!off.isEmpty())
+        return off + " reaches past the screen";
+    const QString cut = numberNotWhole(dialog);
+    if (!cut.isEmpty())
+        return cut;
+    for (const char* name : {"run_state", "key_hints"}) {
+        const QString overlay = overlayNotWhole(dialog, name);
+        if (!overlay.isEmpty())
+            return overlay;
+    }
+    return QString();
+}
+
 bool fitsOnOneLine(const QLabel* label)
 {
     const QFontMetrics metrics(label->font());
@@ -372,8 +390,10 @@ void ScreensTest::demonstrationFits()
     }
     QVERIFY(state->font().pointSize() >= pointSize);
 
-    const QString off = widgetOffScreen(dialog.get());
-    QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
+    // Every widget on the screen and every number whole, and the state of the run and the keys
+    // whole over the view: a gas that cannot be says so.
+    const QString notWhole = dialogNotWhole(dialog.get());
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     // 17 points wherever they fit, and no fewer than the screen needs.
     for (const char* name : {"btn_start", "groupBox_5", "expectancy_first", "label"})
         QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
@@ -382,14 +402,6 @@ void ScreensTest::demonstrationFits()
         for (const QWidget* widget : dialog->findChild<QWidget*>(box)->findChildren<QWidget*>())
             QVERIFY2(widget->font().pointSize() == pointSize,
                      qPrintable(QString("%1 in %2").arg(widget->objectName(), box)));
-    }
-
-    const QString cut = numberNotWhole(dialog.get());
-    QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    // The state of the run and the keys, whole over the view; a gas that cannot be says so.
-    for (const char* name : {"run_state", "key_hints"}) {
-        const QString overlay = overlayNotWhole(dialog.get(), name);
-        QVERIFY2(overlay.isEmpty(), qPrintable(overlay));
     }
 
     // Each graph whole inside its box's frame, with no more room under it than the margin of
@@ -501,14 +513,8 @@ void ScreensTest::enlargedResults()
     QVERIFY(largest >= normal);
 
     // At the largest, everything still on the screen and whole.
-    const QString off = widgetOffScreen(dialog.get());
-    QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
-    const QString cut = numberNotWhole(dialog.get());
-    QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    for (const char* name : {"run_state", "key_hints"}) {
-        const QString overlay = overlayNotWhole(dialog.get(), name);
-        QVERIFY2(overlay.isEmpty(), qPrintable(overlay));
-    }
+    const QString notWhole = dialogNotWhole(dialog.get());
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     for (const char* name : {"plot_first", "plot_second"}) {
         const auto* plot = dialog->findChild<QWidget*>(name);
         QVERIFY2(plot->parentWidget()->contentsRect().contains(plot->geometry()), name);
