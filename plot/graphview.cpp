@@ -1,5 +1,7 @@
 #include "plot/graphview.h"
 
+#include "plot/ticks.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,19 +13,6 @@ namespace {
 const QColor axisColour(90, 90, 90);
 
 } // namespace
-
-double tickStep(double range, int ticks)
-{
-    if (!(range > 0) || ticks < 1)
-        return 1;
-    const double rough = range / ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
 
 GraphView::GraphView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {}
 
@@ -60,7 +49,7 @@ void GraphView::drawForeground(QPainter* painter, const QRectF&)
     painter->setFont(font());
 
     // nm up the left edge, from 0, each number standing on its tick; the highest names the unit.
-    const double nmStep = tickStep(highest - lowest, 3);
+    const double nmStep = tickStep(highest - lowest, 3, tickMantissas::roundNumbers);
     const QString nanometres = QCoreApplication::translate("Demonstration", "нм");
     painter->setPen(axisColour);
     double topmost = -1;
@@ -84,7 +73,7 @@ void GraphView::drawForeground(QPainter* painter, const QRectF&)
     const int labelWidth =
         metrics.horizontalAdvance(QString::number(qRound(nsLast)) + "  " + nanoseconds);
     const int ticks = std::max(1, pixels.width() / std::max(1, 2 * labelWidth));
-    const double nsStep = tickStep(nsLast - nsFirst, ticks);
+    const double nsStep = tickStep(nsLast - nsFirst, ticks, tickMantissas::roundNumbers);
     const int bottom = pixels.bottom();
     for (double ns = std::ceil(nsFirst / nsStep) * nsStep; ns <= nsLast; ns += nsStep) {
         const int x = qRound(toPixels.map(QPointF(ns / nanosecondsPerSecond, 0)).x());

@@ -26,6 +26,3 @@ private:
     double nanosecondsPerSecond = 0;
     int reservedTop = 0;
 };
-
-// The tick step for a range: 1, 2 or 5 times a power of ten, giving about the number of ticks.
-double tickStep(double range, int ticks);
