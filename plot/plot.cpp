@@ -26,6 +26,21 @@ double jitterValue = 0.0;
 
 namespace {
 
+// One second of the graph's clock, to the right, in pixels of a form of its own scale.
+constexpr double pixelsPerSecond = 50;
+// The share of the graph's height that the values from zero to twice the forecast take, the
+// forecast at mid-height: the rest is room above and below.
+constexpr double heightForTwiceTheForecast = 0.9;
+// Upward, in pixels a nanometre, where there is no forecast to scale to.
+constexpr double pixelsPerNanometreWithoutForecast = 0.7;
+// Where time 0 stands at the start of a run, and the newest point after, as shares of the width.
+constexpr double startAt = 0.9;
+constexpr double newestAt = 0.8;
+// The lines at the forecasts reach back 10 s before the run, or further on a wide graph, and
+// on past the right edge for close on three hours of the graph's clock, longer than a lecture.
+constexpr double linesFromSecond = -10;
+constexpr double linesToSecond = 10000;
+
 // As wide whatever the scale of the graph, as the default pen of older toolkits was; a pen of
 // width 1 in graph units would be 50 pixels wide across a vertical step.
 QPen graphPen(const QColor& colour, const QWidget* widget)
@@ -89,19 +104,21 @@ void Plot::reset(double newForecast)
     // through the middle, and the graph shows from zero to twice the forecast with a little room
     // above and below, whatever the gas: forecasts range from a few nm to thousands.
     const int height = plotView->height() - 2;
-    const double unitsPerNanometre = forecast > 0 ? 0.45 * height / forecast : 0.7;
-    const QTransform graph = QTransform().scale(50.0 * pixelScale, -unitsPerNanometre);
+    const double unitsPerNanometre = forecast > 0
+                                         ? heightForTwiceTheForecast * height / (2 * forecast)
+                                         : pixelsPerNanometreWithoutForecast;
+    const QTransform graph = QTransform().scale(pixelsPerSecond * pixelScale, -unitsPerNanometre);
     const int baseline = height / 2;
 
     // The line reaches back past the view's left edge at the start, however wide the graph.
-    const double firstSecond = std::min(-10.0, -plotView->width() / graph.m11());
-    QGraphicsLineItem* forecastLine = plotScene->addLine(firstSecond, forecast, 10000.0, forecast,
-                                                         graphPen(graphColours::forecast, this));
+    const double firstSecond = std::min(linesFromSecond, -plotView->width() / graph.m11());
+    QGraphicsLineItem* forecastLine = plotScene->addLine(
+        firstSecond, forecast, linesToSecond, forecast, graphPen(graphColours::forecast, this));
     forecastLine->setTransform(graph);
     forecastLine->setPos(0.0, baseline);
     // Hidden until the dense gas's forecast is given.
     denseLine = new DenseForecastLine;
-    denseLine->setLine(firstSecond, 0.0, 10000.0, 0.0);
+    denseLine->setLine(firstSecond, 0.0, linesToSecond, 0.0);
     denseLine->setPen(graphPen(graphColours::denseForecast, this));
     plotScene->addItem(denseLine);
     denseLine->setTransform(graph);
@@ -130,7 +147,7 @@ void Plot::reset(double newForecast)
     curveItem->setPos(0.0, baseline);
     plotScene->addItem(curveItem);
 
-    placeSceneRect(graph.map(QPointF(0.0, forecast)), 0.9);
+    placeSceneRect(graph.map(QPointF(0.0, forecast)), startAt);
     plotView->setAxes(graph, QPointF(0.0, baseline), timeScale / nanometre);
 }
 
@@ -163,7 +180,7 @@ void Plot::addPoint()
     curveItem->extendTo(*curvePath, QPointF(seconds, value));
 
     const QPointF newest(curvePath->currentPosition().x(), forecast);
-    placeSceneRect(curveItem->transform().map(newest), 0.8);
+    placeSceneRect(curveItem->transform().map(newest), newestAt);
 }
 
 void Plot::setOverlay(QWidget* newOverlay, const QFont& font)
