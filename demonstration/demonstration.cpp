@@ -189,8 +189,9 @@ void Demonstration::fitToScreen()
 void Demonstration::enlargeResults(int step)
 {
     const QSize screenSize = screen()->size();
-    const auto showAt = [this](int at, int panelPoints, int graphHeight) {
-        ui->enlargeResults(std::pow(enlargementStep, at), resultsPointSize, graphHeight);
+    const auto showAt = [this](int at, int panelPoints, double graphFactor) {
+        ui->enlargeResults(std::pow(enlargementStep, at), graphFactor, resultsPointSize,
+                           resultsGraphHeight);
         ui->resizeCaptions(panelPoints);
         ui->fitValueLabels(largestNumber);
         relayout(this);
@@ -201,7 +202,7 @@ void Demonstration::enlargeResults(int step)
     step = std::clamp(step, 0, mostEnlargementSteps);
     int panelPoints = panelPointSize;
     for (;;) {
-        showAt(step, panelPoints, resultsGraphHeight);
+        showAt(step, panelPoints, 1);
         if (step == 0 || fitsOnScreen(this, screenSize))
             break;
         if (panelPoints > smallestPanel) {
@@ -213,10 +214,10 @@ void Demonstration::enlargeResults(int step)
     }
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     const int spare = screenSize.height() - layout()->totalMinimumSize().height();
-    const int graphHeight =
-        std::min(qRound(resultsGraphHeight * std::sqrt(std::pow(enlargementStep, step))),
-                 resultsGraphHeight + std::max(0, spare));
-    showAt(step, panelPoints, graphHeight);
+    const double graphFactor =
+        std::min(std::sqrt(std::pow(enlargementStep, step)),
+                 double(resultsGraphHeight + std::max(0, spare)) / resultsGraphHeight);
+    showAt(step, panelPoints, graphFactor);
     resultsEnlargement = step;
     fitBoxToView();
 }
