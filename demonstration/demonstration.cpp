@@ -579,6 +579,7 @@ void Demonstration::clearRun()
     removeTrajectory(trajectoryPathSecond, trajectorySecond);
 
     if (particles) {
+        ui->view->setMarks({});
         for (int i = 0; i < particleCount; ++i)
             scene->removeItem(&particles[i]);
         delete[] particles;
@@ -608,15 +609,18 @@ void Demonstration::dressParticles(int countFirst, const TrackedIndices& tracked
         particle.setPen(Qt::NoPen);
     }
     // A tracked disc is a ring in its trajectory's colour, hollow among the filled discs of its
-    // species.
-    const auto ring = [this](int index, QRgb colour) {
+    // species, and the view rings it once more, wide, for the back of the hall.
+    QVector<BoxView::Mark> marks;
+    const auto ring = [this, &marks](int index, QRgb colour) {
         if (index < 0)
             return;
         particles[index].setBrush(QBrush(Qt::white));
         particles[index].setPen(QPen(QBrush(QColor::fromRgba(colour)), ringWidth));
+        marks.append({&particles[index], QColor::fromRgba(colour)});
     };
     ring(tracked.first, trackedColourFirst);
     ring(tracked.second, trackedColourSecond);
+    ui->view->setMarks(marks);
 }
 
 TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "forms/boxview.h"
 #include "forms/measurementparts.h"
+
 #include <QList>
 
 class Plot;
 class QDialog;
 class QFormLayout;
-class QGraphicsView;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -43,7 +44,7 @@ public:
     QList<QWidget*> resultWidgets() const;
 
     QGridLayout* gridLayout_3;
-    QGraphicsView* view;
+    BoxView* view;
     QWidget* widget1;
     QVBoxLayout* verticalLayout;
     QGroupBox* groupBox_2;
