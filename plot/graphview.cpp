@@ -13,8 +13,9 @@ namespace {
 
 const QColor axisColour(90, 90, 90);
 
-// The ns axis's ticks stand two labels' widths apart at least.
-constexpr int labelWidthsPerTick = 2;
+// The ns axis's ticks stand one and a half of their labels' widths apart at least, so that
+// a graph's width shows a few of them.
+constexpr double labelWidthsPerTick = 1.5;
 
 } // namespace
 
@@ -88,9 +89,8 @@ GraphView::Axes GraphView::axes() const
               QPoint(pixels.right() - metrics.horizontalAdvance(nanoseconds) - edge, baseline));
     const double nsFirst = std::max(0.0, topLeft.x() * nanosecondsPerSecond);
     const double nsLast = bottomRight.x() * nanosecondsPerSecond;
-    // A label's width and as much again between two, for the longest number the axis shows.
-    const int labelWidth =
-        metrics.horizontalAdvance(QString::number(qRound(nsLast)) + "  " + nanoseconds);
+    // The width of the longest number the axis shows, with a space on either side.
+    const int labelWidth = metrics.horizontalAdvance(' ' + QString::number(qRound(nsLast)) + ' ');
     const double pixelsPerNanosecond =
         std::abs(toPixels.map(QPointF(1, 0)).x() - toPixels.map(QPointF(0, 0)).x()) /
         nanosecondsPerSecond;
