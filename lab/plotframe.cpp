@@ -1,6 +1,6 @@
 #include "lab/plotframe.h"
 
-#include "plot/ticks.h"
+#include "plot/ticks/ticks.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "plot/graphview.h"
 
-#include "plot/ticks.h"
+#include "plot/ticks/ticks.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

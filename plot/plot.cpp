@@ -162,18 +162,18 @@ void Plot::fitToView()
         plotView->setAxes(QTransform(), QPointF(), 0);
 }
 
-void Plot::setCurrentPath(double path, bool redraw)
+void Plot::setCurrentPath(double path, Redraw redraw)
 {
     paths.setCurrentPath(path);
-    if (redraw) {
+    if (redraw == Redraw::now) {
         addPoint();
     }
 }
 
-void Plot::registerCollision(double path, bool redraw)
+void Plot::registerCollision(double path, Redraw redraw)
 {
     paths.registerCollision(path);
-    if (redraw) {
+    if (redraw == Redraw::now) {
         addPoint();
     }
 }

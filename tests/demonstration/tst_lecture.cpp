@@ -4,6 +4,7 @@
 #include "forms/boxview.h"
 #include "gas/constants.h"
 #include "gas/runsetup.h"
+#include "gas/substeps.h"
 #include "plot/plot.h"
 
 #include <QElapsedTimer>

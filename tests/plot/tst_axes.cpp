@@ -103,7 +103,7 @@ void AxesTest::resizedGraphKeepsItsScale()
     fixture.plot->reset(116.5);
     for (int point = 0; point < 30; ++point) {
         fixture.plot->advanceClock(0.017);
-        fixture.plot->setCurrentPath(100.0, true);
+        fixture.plot->setCurrentPath(100.0, Plot::Redraw::now);
     }
     for (const int height : {246, 130, 180}) {
         fixture.plot->resize(935, height);

@@ -1,4 +1,4 @@
-#include "plot/ticks.h"
+#include "plot/ticks/ticks.h"
 
 #include <QtTest>
 

@@ -4,6 +4,7 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/runstate.h"
 #include "gas/constants.h"
+#include "gas/substeps.h"
 #include "menudialogs.h"
 #include "plot/graphview.h"
 #include "screengrab.h"
