@@ -221,15 +221,17 @@ void LectureTest::trackedDiscsAreRinged()
             int darkBefore = 0;
             int darkAfter = 0;
             for (double r = ring - 5; r <= ring + 5; r += 0.5) {
-                for (const QPointF& direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1)}) {
+                for (const QPointF& direction :
+                     {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
                     const QPoint at = view->mapFromScene(centre + r * direction);
                     if (!shown.valid(at))
                         continue;
+                    // The dark edges are a line wide, and blend with the ring's colour.
                     const QColor pixel = shown.pixelColor(at);
-                    const bool dark = std::max({pixel.red(), pixel.green(), pixel.blue()}) < 90;
-                    const bool isColour = std::abs(pixel.red() - colours[k].red()) < 60 &&
-                                          std::abs(pixel.blue() - colours[k].blue()) < 60 &&
-                                          pixel.green() < 60 && !dark;
+                    const bool dark = std::max({pixel.red(), pixel.green(), pixel.blue()}) < 140;
+                    const bool isColour = std::abs(pixel.red() - colours[k].red()) < 50 &&
+                                          std::abs(pixel.blue() - colours[k].blue()) < 50 &&
+                                          pixel.green() < 60;
                     coloured = coloured || isColour;
                     (r < ring ? darkBefore : darkAfter) += dark;
                 }
