@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -352,29 +353,46 @@ void DemonstrationForm::fitValueLabels(double largestValue)
 
 QList<QWidget*> DemonstrationForm::resultWidgets() const
 {
-    return {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second};
+    return {expectancy_first,
+            free_path_length_first,
+            expectancy_second,
+            free_path_length_second,
+            measurement_first.legend,
+            measurement_second.legend,
+            run_state,
+            modes.modeStatus,
+            modes.measuredValue,
+            modes.exactMode};
 }
 
-void DemonstrationForm::enlargeResults(double factor, int pointSize, int graphHeight)
+void DemonstrationForm::enlargeResults(double factor, double graphFactor, int pointSize,
+                                       int graphHeight)
 {
     const QFont numbers = formFont(qRound(pointSize * factor));
-    for (QWidget* widget : resultWidgets())
+    for (QWidget* widget :
+         {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
         widget->setFont(numbers);
-    run_state->setFont(formFont(qRound(pointSize * std::sqrt(factor))));
+    const QFont overView = formFont(qRound(pointSize * std::sqrt(factor)));
+    run_state->setFont(overView);
+    setModeControlsFont(modes, overView);
+    const QFont legends = formFont(qRound(pointSize * graphFactor));
     for (Plot* plot : {plot_first, plot_second}) {
-        plot->setMinimumHeight(graphHeight);
-        plot->setMaximumHeight(graphHeight);
+        plot->setMinimumHeight(qRound(graphHeight * graphFactor));
+        plot->setMaximumHeight(qRound(graphHeight * graphFactor));
+        plot->setOverlayFont(legends);
     }
 }
 
 void DemonstrationForm::resizeCaptions(int pointSize)
 {
     const QFont font = formFont(pointSize);
-    const QList<QWidget*> numbers = resultWidgets();
+    const QList<QWidget*> results = resultWidgets();
     QList<QWidget*> captions = widget1->findChildren<QWidget*>();
     captions << widget_3->findChildren<QWidget*>();
     for (QWidget* widget : captions) {
-        if (!widget->testAttribute(Qt::WA_SetFont) || numbers.contains(widget))
+        // The legends' labels and the graphs' axes take their legend's font.
+        const bool inGraph = plot_first->isAncestorOf(widget) || plot_second->isAncestorOf(widget);
+        if (!widget->testAttribute(Qt::WA_SetFont) || results.contains(widget) || inGraph)
             continue;
         widget->setFont(font);
         // A style sheet's font is taken in again only when the sheet is.

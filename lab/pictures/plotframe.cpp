@@ -1,5 +1,7 @@
 #include "lab/pictures/plotframe.h"
 
+#include "plot/ticks/ticks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -29,7 +31,7 @@ QFont fontOfSize(const QFont& base, int pixels)
 // The ticks' values from first to last: multiples of the step, with rounding noise removed.
 QVector<double> ticks(double first, double last)
 {
-    const double step = tickStep(last - first, ticksPerAxis);
+    const double step = tickStep(last - first, ticksPerAxis, tickMantissas::withQuarters);
     QVector<double> values;
     for (double k = std::ceil(first / step - 1e-9); k * step <= last + 1e-9 * step; ++k)
         values.append(std::abs(k) < 0.5 ? 0 : k * step);
@@ -37,17 +39,6 @@ QVector<double> ticks(double first, double last)
 }
 
 } // namespace
-
-double tickStep(double span, int count)
-{
-    const double rough = span > 0 ? span / count : 1;
-    const double power = std::pow(10, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
 
 Span paddedSpan(double first, double last, double share)
 {

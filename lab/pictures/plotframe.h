@@ -52,9 +52,6 @@ private:
     QRectF area;
 };
 
-// A step of 1, 2, 2.5 or 5 times a power of ten that gives about the number of ticks over the span.
-double tickStep(double span, int ticks);
-
 // The first value of a series and the last one, widened by a share of their span.
 struct Span
 {
