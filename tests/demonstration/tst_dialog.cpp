@@ -10,13 +10,18 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,7 @@ private slots:
     void russianCounts_data();
     void russianCounts();
     void closingWhileRunningStopsTheSteps();
+    void aFrameIsPaintedInOnePass();
 
 private:
     void clickStart();
@@ -59,6 +65,43 @@ private:
 
     std::unique_ptr<Demonstration> dialog;
 };
+
+namespace {
+
+// In each of the window's paints, the one that every update request to the window makes: the
+// box's viewport if it was painted, and each graph's viewport painted beyond the legend over it
+// (a legend's text that changes repaints the graph under it).
+class PaintPasses : public QObject
+{
+public:
+    PaintPasses(QWidget* window, const QWidget* box, std::map<const QWidget*, QRect> legends)
+        : window(window), box(box), legends(std::move(legends))
+    {}
+
+    std::vector<std::set<const QWidget*>> passes;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && object == window)
+            passes.emplace_back();
+        if (event->type() == QEvent::Paint && !passes.empty()) {
+            const auto* widget = static_cast<const QWidget*>(object);
+            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
+            const auto legend = legends.find(widget);
+            if (widget == box || (legend != legends.end() && !(painted - legend->second).isEmpty()))
+                passes.back().insert(widget);
+        }
+        return false;
+    }
+
+private:
+    const QWidget* window;
+    const QWidget* box;
+    std::map<const QWidget*, QRect> legends; // each graph's viewport, and its legend's place there
+};
+
+} // namespace
 
 void DialogTest::framePeriodRoundsUp()
 {
@@ -378,4 +421,41 @@ void DialogTest::closingWhileRunningStopsTheSteps()
 }
 
 QTEST_MAIN(DialogTest)
+// A frame changes the box and both graphs, and the window paints them in one pass: a graph
+// painted whole in a pass of its own paints and flushes the window once more every frame.
+void DialogTest::aFrameIsPaintedInOnePass()
+{
+    dialog->showNormal();
+    dialog->setGeometry(dialog->screen()->geometry());
+    QTest::qWait(100);
+    const QWidget* box = dialog->findChild<QGraphicsView*>("view")->viewport();
+    std::map<const QWidget*, QRect> legends;
+    std::set<const QWidget*> all{box};
+    for (const char* suffix : {"first", "second"}) {
+        const auto* plot = dialog->findChild<Plot*>(QString("plot_") + suffix);
+        const QWidget* graph = plot->findChild<QGraphicsView*>()->viewport();
+        const auto* legend = plot->findChild<QWidget*>(QString("legend_") + suffix);
+        legends[graph] = legend->geometry().translated(-graph->mapTo(plot, QPoint(0, 0)));
+        all.insert(graph);
+    }
+    clickStart();
+    QTest::qWait(500);
+
+    PaintPasses recorder(dialog.get(), box, legends);
+    qApp->installEventFilter(&recorder);
+    QTest::qWait(500);
+    qApp->removeEventFilter(&recorder);
+
+    int frames = 0;
+    for (const std::set<const QWidget*>& pass : recorder.passes) {
+        if (pass.count(box) == 0) {
+            QVERIFY2(pass.empty(), "a graph painted in a pass without the box");
+            continue;
+        }
+        ++frames;
+        QVERIFY(pass == all);
+    }
+    QVERIFY(frames > 5);
+}
+
 #include "tst_dialog.moc"
