@@ -81,9 +81,12 @@ MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFo
     for (QLabel* label : {labels.denseForecast, labels.measured})
         label->setTextFormat(Qt::RichText);
     grid->addWidget(labels.denseForecast, 0, 0);
-    // The count of paths in the right corner.
+    // The count of paths in the right corner, its text aligned there in a label as wide as the
+    // room beside the dense gas's forecast: a count that grows in every frame then moves no
+    // widget, which would paint the graph under it once more.
     grid->setColumnStretch(1, 1);
-    grid->addWidget(labels.paths, 0, 2, Qt::AlignRight);
+    labels.paths->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(labels.paths, 0, 1, 1, 2);
     grid->addWidget(labels.measured, 1, 0, 1, 3);
     plot->setOverlay(legend, font);
     return labels;
