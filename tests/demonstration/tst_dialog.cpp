@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -68,14 +67,13 @@ private:
 
 namespace {
 
-// In each of the window's paints, the one that every update request to the window makes: the
-// box's viewport if it was painted, and each graph's viewport painted beyond the legend over it
-// (a legend's text that changes repaints the graph under it).
+// The viewports painted in each of the window's paints, the one that every update request to
+// the window makes.
 class PaintPasses : public QObject
 {
 public:
-    PaintPasses(QWidget* window, const QWidget* box, std::map<const QWidget*, QRect> legends)
-        : window(window), box(box), legends(std::move(legends))
+    PaintPasses(QWidget* window, std::set<const QWidget*> watched)
+        : window(window), watched(std::move(watched))
     {}
 
     std::vector<std::set<const QWidget*>> passes;
@@ -85,20 +83,15 @@ protected:
     {
         if (event->type() == QEvent::UpdateRequest && object == window)
             passes.emplace_back();
-        if (event->type() == QEvent::Paint && !passes.empty()) {
-            const auto* widget = static_cast<const QWidget*>(object);
-            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
-            const auto legend = legends.find(widget);
-            if (widget == box || (legend != legends.end() && !(painted - legend->second).isEmpty()))
-                passes.back().insert(widget);
-        }
+        const auto* widget = static_cast<const QWidget*>(object);
+        if (event->type() == QEvent::Paint && !passes.empty() && watched.count(widget))
+            passes.back().insert(widget);
         return false;
     }
 
 private:
     const QWidget* window;
-    const QWidget* box;
-    std::map<const QWidget*, QRect> legends; // each graph's viewport, and its legend's place there
+    std::set<const QWidget*> watched;
 };
 
 } // namespace
@@ -421,27 +414,21 @@ void DialogTest::closingWhileRunningStopsTheSteps()
 }
 
 QTEST_MAIN(DialogTest)
-// A frame changes the box and both graphs, and the window paints them in one pass: a graph
-// painted whole in a pass of its own paints and flushes the window once more every frame.
+// A frame changes the box, both graphs and the texts over them, and the window paints them in one
+// pass: a graph painted in a pass of its own paints and flushes the window once more every frame.
 void DialogTest::aFrameIsPaintedInOnePass()
 {
     dialog->showNormal();
     dialog->setGeometry(dialog->screen()->geometry());
     QTest::qWait(100);
     const QWidget* box = dialog->findChild<QGraphicsView*>("view")->viewport();
-    std::map<const QWidget*, QRect> legends;
     std::set<const QWidget*> all{box};
-    for (const char* suffix : {"first", "second"}) {
-        const auto* plot = dialog->findChild<Plot*>(QString("plot_") + suffix);
-        const QWidget* graph = plot->findChild<QGraphicsView*>()->viewport();
-        const auto* legend = plot->findChild<QWidget*>(QString("legend_") + suffix);
-        legends[graph] = legend->geometry().translated(-graph->mapTo(plot, QPoint(0, 0)));
-        all.insert(graph);
-    }
+    for (const char* name : {"plot_first", "plot_second"})
+        all.insert(dialog->findChild<Plot*>(name)->findChild<QGraphicsView*>()->viewport());
     clickStart();
     QTest::qWait(500);
 
-    PaintPasses recorder(dialog.get(), box, legends);
+    PaintPasses recorder(dialog.get(), all);
     qApp->installEventFilter(&recorder);
     QTest::qWait(500);
     qApp->removeEventFilter(&recorder);
