@@ -11,7 +11,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -73,26 +72,25 @@ namespace {
 class PaintPasses : public QObject
 {
 public:
-    PaintPasses(QWidget* window, std::set<const QWidget*> watched)
+    PaintPasses(const QObject* window, std::set<const QObject*> watched)
         : window(window), watched(std::move(watched))
     {}
 
-    std::vector<std::set<const QWidget*>> passes;
+    std::vector<std::set<const QObject*>> passes;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::UpdateRequest && object == window)
             passes.emplace_back();
-        const auto* widget = static_cast<const QWidget*>(object);
-        if (event->type() == QEvent::Paint && !passes.empty() && watched.count(widget))
-            passes.back().insert(widget);
+        if (event->type() == QEvent::Paint && !passes.empty() && watched.count(object))
+            passes.back().insert(object);
         return false;
     }
 
 private:
-    const QWidget* window;
-    std::set<const QWidget*> watched;
+    const QObject* window;
+    std::set<const QObject*> watched;
 };
 
 } // namespace
@@ -422,8 +420,8 @@ void DialogTest::aFrameIsPaintedInOnePass()
     dialog->showNormal();
     dialog->setGeometry(dialog->screen()->geometry());
     QTest::qWait(100);
-    const QWidget* box = dialog->findChild<QGraphicsView*>("view")->viewport();
-    std::set<const QWidget*> all{box};
+    const QObject* box = dialog->findChild<QGraphicsView*>("view")->viewport();
+    std::set<const QObject*> all{box};
     for (const char* name : {"plot_first", "plot_second"})
         all.insert(dialog->findChild<Plot*>(name)->findChild<QGraphicsView*>()->viewport());
     clickStart();
@@ -435,7 +433,7 @@ void DialogTest::aFrameIsPaintedInOnePass()
     qApp->removeEventFilter(&recorder);
 
     int frames = 0;
-    for (const std::set<const QWidget*>& pass : recorder.passes) {
+    for (const std::set<const QObject*>& pass : recorder.passes) {
         if (pass.count(box) == 0) {
             QVERIFY2(pass.empty(), "a graph painted in a pass without the box");
             continue;
