@@ -136,6 +136,9 @@ void showDenseForecast(const MeasurementLabels& labels, const QString& nanometre
 void showMeasurement(const MeasurementLabels& labels, const QString& value, const QString& paths)
 {
     labels.measured->setText(tr("Все диски: %1").arg(coloured(value, graphColours::measured)));
+    // Asked for its size now, the label lays its rich text out now: laid out in its paint, a
+    // text rewritten in every frame would paint the window a second time in every frame.
+    labels.measured->sizeHint();
     labels.paths->setText(paths);
 }
 

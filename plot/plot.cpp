@@ -80,6 +80,10 @@ Plot::Plot(QWidget* parent) : QWidget(parent)
     plotView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The graph is scaled, and the overlay placed, to the viewport's size once it has it.
     plotView->viewport()->installEventFilter(this);
+    // The graph scrolls, so it changes as a whole in every frame, and the plot repaints it
+    // itself where it changes it. A view updated by its scene paints the window at once,
+    // in a paint of its own for each graph on top of the frame's.
+    plotView->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
 
     plotLayout = new QGridLayout(this);
     plotLayout->setContentsMargins(0, 0, 0, 0);
@@ -245,6 +249,7 @@ void Plot::setDenseForecast(double value)
 {
     denseLine->setLine(QLineF(denseLine->line().x1(), value, denseLine->line().x2(), value));
     denseLine->setVisible(std::isfinite(value));
+    plotView->viewport()->update();
 }
 
 void Plot::addMeasurement(double modelSeconds, double mean, double standardError)
@@ -253,6 +258,7 @@ void Plot::addMeasurement(double modelSeconds, double mean, double standardError
     const double x = modelSeconds / timeScale;
     const double half = bandErrors * standardError;
     bandItem->append(x, mean - half, mean + half);
+    plotView->viewport()->update();
     if (std::isnan(mean))
         return;
     if (measuredPath->elementCount() == 0) {
@@ -285,4 +291,5 @@ void Plot::placeSceneRect(const QPointF& anchor, double fraction)
     const int width = plotView->width() - 2;
     const int height = plotView->height() - 2;
     plotScene->setSceneRect(anchor.x() - fraction * width, anchor.y(), width, height);
+    plotView->viewport()->update();
 }
