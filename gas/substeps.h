@@ -26,7 +26,7 @@
 constexpr double contactReach = 0.05;
 constexpr double pairCentreReach = 0.014;
 constexpr double freePathReach = 0.015;
-constexpr double lighterSpeciesPathReach = 0.012;
+constexpr double lighterSpeciesPathReach = 0.009;
 
 // The smallest sum of two radii among the species present, nm.
 double smallestContact(const RunParameters& parameters);
