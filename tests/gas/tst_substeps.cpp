@@ -75,7 +75,8 @@ ExtraCollisions extraCollisions(const RunParameters& p, int massP, int massQ, do
         // Sampled along the path at a random phase of the sub-step.
         const double start = 3 * contact + uniform(random) * relative * dt;
         const double impact = contact * (4 * uniform(random) - 2);
-        // Pairs that hardly move apart would take long to pass and change no share.
+        // Pairs that hardly move apart would take long to pass; the drift's share does not
+        // depend on the relative speed.
         const long long subSteps = static_cast<long long>(std::ceil(2 * start / (relative * dt)));
         if (subSteps > 100000)
             continue;
@@ -278,16 +279,19 @@ void SubStepTest::scanOrderWidensContactByThePairCentresDrift_data()
     QTest::addColumn<int>("massP");
     QTest::addColumn<int>("massQ");
     QTest::addColumn<bool>("onlyPair");
+    // 0 for the policy's.
+    QTest::addColumn<int>("subSteps");
     const RunPoint dilute{{1273, 2, 2, 100, 2, 2, 100}, {1000, 800}};
-    QTest::newRow("dilute") << dilute << 2 << 2 << true;
+    QTest::newRow("dilute") << dilute << 2 << 2 << true << 0;
     QTest::newRow("hot and light")
-        << RunPoint{{3000, 1, 2, 100, 1, 2, 100}, {1000, 800}} << 1 << 1 << true;
+        << RunPoint{{3000, 1, 2, 100, 1, 2, 100}, {1000, 800}} << 1 << 1 << true << 0;
     // The light disc is the faster, but the pair's centre of mass moves with the heavy one.
     const RunPoint mixed{{1273, 1, 2, 100, 99, 2, 100}, {1000, 800}};
-    QTest::newRow("light before heavy") << mixed << 1 << 99 << false;
-    QTest::newRow("heavy before light") << mixed << 99 << 1 << false;
-    // At the frame's own step the drift is a large share of contact.
-    QTest::newRow("coarse") << dilute << 2 << 2 << false;
+    QTest::newRow("light before heavy") << mixed << 1 << 99 << false << 0;
+    QTest::newRow("heavy before light") << mixed << 99 << 1 << false << 0;
+    // At a tenth of the frame the drift is a large share of contact, and grazing pairs are
+    // missed.
+    QTest::newRow("coarse") << dilute << 2 << 2 << false << 10;
 }
 
 // A disc's scan meets the discs after it where the previous sub-step left them, so a pair is
@@ -301,9 +305,9 @@ void SubStepTest::scanOrderWidensContactByThePairCentresDrift()
     QFETCH(int, massP);
     QFETCH(int, massQ);
     QFETCH(bool, onlyPair);
+    QFETCH(int, subSteps);
     const RunParameters& p = point.parameters;
-    const bool coarse = QByteArray(QTest::currentDataTag()) == "coarse";
-    const double dt = coarse ? frameTime / 10 : frameTime / subStepsPerFrame(point, frameTime);
+    const double dt = frameTime / (subSteps > 0 ? subSteps : subStepsPerFrame(point, frameTime));
     const double radius = p.radiusFirst;
     const ExtraCollisions extra = extraCollisions(p, massP, massQ, radius, dt);
     const double contact = 2 * radius;
