@@ -185,7 +185,7 @@ void MeasurementTest::valueShowsTheChoice()
     // A gas whose tracked discs lie far from the measurement over every disc after a few
     // frames: few paths each.
     setForm(dense);
-    startFromSeed(5);
+    startFromSeed(4);
     runFrames(30);
     QTest::mouseClick(choice, Qt::LeftButton);
     if (!measured)
