@@ -131,6 +131,8 @@ void Plot::reset(double newForecast)
     plotScene->addItem(curveItem);
 
     fitToView();
+    // A new run's texts start the overlay's width afresh.
+    placeOverlay();
 }
 
 void Plot::fitToView()
@@ -227,16 +229,20 @@ bool Plot::eventFilter(QObject* watched, QEvent* event)
             fitToView();
         placeOverlay();
     } else if (watched == overlay && event->type() == QEvent::LayoutRequest) {
-        placeOverlay();
+        // Its texts change in every frame: moved and resized with each narrower number, the
+        // overlay would paint the graph under it once more in most frames.
+        placeOverlay(OverlayWidth::widenOnly);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Plot::placeOverlay()
+void Plot::placeOverlay(OverlayWidth width)
 {
     if (!overlay)
         return;
-    const QSize size = overlay->sizeHint();
+    QSize size = overlay->sizeHint();
+    if (width == OverlayWidth::widenOnly)
+        size.setWidth(std::max(size.width(), overlay->width()));
     const QWidget* viewport = plotView->viewport();
     const QRect inside(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
     overlay->setGeometry(inside.right() + 1 - size.width(), inside.top(), size.width(),

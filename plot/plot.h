@@ -79,7 +79,13 @@ private:
     // Scales the graph to the view's size: time at its fixed pace, the values from zero to
     // twice the forecast in most of the height.
     void fitToView();
-    void placeOverlay();
+    // Whether the overlay fits its texts, or keeps the width they have widened it to.
+    enum class OverlayWidth
+    {
+        fit,
+        widenOnly
+    };
+    void placeOverlay(OverlayWidth width = OverlayWidth::fit);
     void addPoint();
     static double plotJitter();
     // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
