@@ -102,6 +102,7 @@ void Plot::reset(double newForecast)
     forecast = newForecast;
     paths = RunningFreePath();
     clockSeconds = 0.0;
+    overlayWidth = 0;
 
     plotScene->clear();
     delete curvePath;
@@ -217,6 +218,7 @@ void Plot::setOverlayFont(const QFont& font)
     overlay->setFont(font);
     for (QWidget* widget : overlay->findChildren<QWidget*>())
         widget->setFont(font);
+    overlayWidth = 0;
     placeOverlay();
 }
 
@@ -236,10 +238,13 @@ void Plot::placeOverlay()
 {
     if (!overlay)
         return;
+    // As wide as its widest text since the run or the font began: a width that followed each
+    // new digit would move the overlay, and repaint the graph under it, in a paint of its own.
     const QSize size = overlay->sizeHint();
+    overlayWidth = std::max(overlayWidth, size.width());
     const QWidget* viewport = plotView->viewport();
     const QRect inside(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
-    overlay->setGeometry(inside.right() + 1 - size.width(), inside.top(), size.width(),
+    overlay->setGeometry(inside.right() + 1 - overlayWidth, inside.top(), overlayWidth,
                          size.height());
     overlay->raise();
     plotView->reserve(overlay->geometry().translated(-inside.topLeft()));

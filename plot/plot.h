@@ -99,6 +99,7 @@ private:
     QPainterPath* measuredPath = nullptr;
     BandItem* bandItem = nullptr;
     QWidget* overlay = nullptr;
+    int overlayWidth = 0;
     double clockSeconds = 0.0;
     double pixelScale = 1.0;
 };
