@@ -102,6 +102,7 @@ void Plot::reset(double newForecast)
     forecast = newForecast;
     paths = RunningFreePath();
     clockSeconds = 0.0;
+    overlayWidth = 0;
 
     plotScene->clear();
     delete curvePath;
@@ -131,8 +132,6 @@ void Plot::reset(double newForecast)
     plotScene->addItem(curveItem);
 
     fitToView();
-    // A new run's texts start the overlay's width afresh.
-    placeOverlay();
 }
 
 void Plot::fitToView()
@@ -219,6 +218,7 @@ void Plot::setOverlayFont(const QFont& font)
     overlay->setFont(font);
     for (QWidget* widget : overlay->findChildren<QWidget*>())
         widget->setFont(font);
+    overlayWidth = 0;
     placeOverlay();
 }
 
@@ -229,23 +229,22 @@ bool Plot::eventFilter(QObject* watched, QEvent* event)
             fitToView();
         placeOverlay();
     } else if (watched == overlay && event->type() == QEvent::LayoutRequest) {
-        // Its texts change in every frame: moved and resized with each narrower number, the
-        // overlay would paint the graph under it once more in most frames.
-        placeOverlay(OverlayWidth::widenOnly);
+        placeOverlay();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Plot::placeOverlay(OverlayWidth width)
+void Plot::placeOverlay()
 {
     if (!overlay)
         return;
-    QSize size = overlay->sizeHint();
-    if (width == OverlayWidth::widenOnly)
-        size.setWidth(std::max(size.width(), overlay->width()));
+    // As wide as its widest text since the run or the font began: a width that followed each
+    // new digit would move the overlay, and repaint the graph under it, in a paint of its own.
+    const QSize size = overlay->sizeHint();
+    overlayWidth = std::max(overlayWidth, size.width());
     const QWidget* viewport = plotView->viewport();
     const QRect inside(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
-    overlay->setGeometry(inside.right() + 1 - size.width(), inside.top(), size.width(),
+    overlay->setGeometry(inside.right() + 1 - overlayWidth, inside.top(), overlayWidth,
                          size.height());
     overlay->raise();
     plotView->reserve(overlay->geometry().translated(-inside.topLeft()));

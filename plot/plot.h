@@ -79,13 +79,7 @@ private:
     // Scales the graph to the view's size: time at its fixed pace, the values from zero to
     // twice the forecast in most of the height.
     void fitToView();
-    // Whether the overlay fits its texts, or keeps the width they have widened it to.
-    enum class OverlayWidth
-    {
-        fit,
-        widenOnly
-    };
-    void placeOverlay(OverlayWidth width = OverlayWidth::fit);
+    void placeOverlay();
     void addPoint();
     static double plotJitter();
     // Shows a graph-sized part of the scene with the anchor at the given fraction of its width
@@ -105,6 +99,7 @@ private:
     QPainterPath* measuredPath = nullptr;
     BandItem* bandItem = nullptr;
     QWidget* overlay = nullptr;
+    int overlayWidth = 0;
     double clockSeconds = 0.0;
     double pixelScale = 1.0;
 };
