@@ -1,6 +1,7 @@
 #include "demonstration/demonstration.h"
 #include "gas/constants.h"
 #include "gas/runsetup.h"
+#include "gas/substeps.h"
 #include "paintcounter.h"
 #include "plot/plot.h"
 #include "plot/viewport.h"

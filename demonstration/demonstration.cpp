@@ -4,15 +4,18 @@
 #include "demonstration/particle.h"
 #include "demonstration/pathlabel.h"
 #include "demonstration/runstate.h"
-#include "demonstration/speciescolours.h"
 #include "demonstration/statetext.h"
 #include "demonstration/trajectoryitem.h"
 #include "forms/demonstrationform.h"
 #include "forms/screenfit.h"
 #include "gas/constants.h"
+#include "gas/gastally.h"
+#include "gas/pairgrid.h"
+#include "gas/substeps.h"
 #include "gas/timestep.h"
 #include "plot/plot.h"
 #include "plot/viewport.h"
+#include "resources/speciescolours.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -114,9 +117,11 @@ Demonstration::Demonstration(QWidget* parent)
     : QDialog(parent), ui(new DemonstrationForm), particles(nullptr), particleCount(0),
       timer(nullptr), scene(nullptr), trajectoryFirst(nullptr), trajectorySecond(nullptr),
       trajectoryPathFirst(nullptr), trajectoryPathSecond(nullptr), boxWidth(0), boxHeight(0),
-      timerInterval(0), discSetUp(setUpDiscs), modelClock(rateSeconds * timeScale), paused(false),
-      scale(1), resultsPointSize(0), panelPointSize(0), resultsGraphHeight(0), largestNumber(0),
-      ticksSinceState(0), refusedPacking(0)
+      timerInterval(0), schedule(std::make_unique<FrameSchedule>()),
+      pairGrid(std::make_unique<PairGrid>()), discSetUp(setUpDiscs),
+      modelClock(rateSeconds * timeScale), paused(false), scale(1), resultsPointSize(0),
+      panelPointSize(0), resultsGraphHeight(0), largestNumber(0), ticksSinceState(0),
+      refusedPacking(0)
 {
     ui->setupForm(this);
     fitToScreen();
@@ -298,7 +303,7 @@ void Demonstration::on_btn_start_clicked()
     qDebug().nospace() << speedScale(parameters.temperature, parameters.massFirst) << ' ';
     const DiscSpan discs(particles, particleCount);
     discSetUp(discs, parameters, box, static_cast<unsigned int>(std::time(nullptr)));
-    pairGrid.build(discs, box);
+    pairGrid->build(discs, box);
     const TrackedIndices tracked = trackedIndices(parameters);
     dressParticles(parameters.countFirst, tracked);
     for (int i = 0; i < particleCount; ++i)
@@ -335,8 +340,8 @@ void Demonstration::on_btn_start_clicked()
     ui->plot_first->setDenseForecast(dense.first);
     ui->plot_second->setDenseForecast(dense.second);
 
-    schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
-    ui->run_state->setToolTip(slowClockReason(schedule));
+    *schedule = FrameSchedule(RunPoint{parameters, box}, frameTime);
+    ui->run_state->setToolTip(slowClockReason(*schedule));
     showRunState();
 
     if (ui->modes.exactMode->isChecked())
@@ -451,11 +456,11 @@ void Demonstration::stepGas(double dt, const TrackedIndices& tracked)
 {
     const DiscSpan discs(particles, particleCount);
     const Box box{boxWidth, boxHeight};
-    const double subStep = schedule.subStepSeconds();
-    const int subSteps = schedule.subStepsForTick(dt);
+    const double subStep = schedule->subStepSeconds();
+    const int subSteps = schedule->subStepsForTick(dt);
     for (int step = 0; step < subSteps; ++step) {
         const double end = stepOrigin + stepEnd(subStepsSinceOrigin, subStep);
-        const StepCollisions collided = stepAndTally(pairGrid, discs, box, subStep, end, tracked,
+        const StepCollisions collided = stepAndTally(*pairGrid, discs, box, subStep, end, tracked,
                                                      collidedScratch.get(), *tally);
         ++subStepsSinceOrigin;
         modelSeconds = end;
@@ -482,7 +487,7 @@ void Demonstration::trackedCollided(int disc, const Disc& state)
 {
     const bool first = disc == trackedFirst && trackingFirst;
     Plot* plot = first ? ui->plot_first : ui->plot_second;
-    plot->registerCollision(tally->lastClosedPath(disc), false);
+    plot->registerCollision(tally->lastClosedPath(disc), Plot::Redraw::later);
     // The trajectory turns where the collision turned the disc, inside the frame; a turn within
     // a fraction of a pixel of the last draws nothing new, as where a disc caught against
     // another meets it at every sub-step.
@@ -549,7 +554,7 @@ void Demonstration::stopExact(const QString& reason)
 {
     exact->copyTo(DiscSpan(particles, particleCount));
     exact.reset();
-    pairGrid.build(DiscSpan(particles, particleCount), Box{boxWidth, boxHeight});
+    pairGrid->build(DiscSpan(particles, particleCount), Box{boxWidth, boxHeight});
     stepOrigin = modelSeconds;
     subStepsSinceOrigin = 0;
     const QSignalBlocker blocker(ui->modes.exactMode);
@@ -637,7 +642,8 @@ void Demonstration::reportFreePath(GasTally::Species species, const Particle& tr
                                    Plot* plot, QPainterPath* path, TrajectoryItem* trajectory,
                                    QLabel* label)
 {
-    plot->setCurrentPath(tally->openPath(tally->tracked(species), modelSeconds), redraw);
+    plot->setCurrentPath(tally->openPath(tally->tracked(species), modelSeconds),
+                         redraw ? Plot::Redraw::now : Plot::Redraw::later);
     if (redraw) {
         const QPointF centre = centreOf(tracked);
         // A collision in the frame's last sub-step has drawn this point already.

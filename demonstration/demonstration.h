@@ -1,15 +1,11 @@
 #pragma once
 
 #include "demonstration/modelclock.h"
-#include "gas/freepath.h"
-#include "gas/gastally.h"
-#include "gas/pairgrid.h"
 #include "gas/runsetup.h"
-#include "gas/substeps.h"
+#include "gas/species.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPointF>
 
 #include <functional>
 #include <memory>
@@ -17,6 +13,9 @@
 class DemonstrationForm;
 struct MeasurementLabels;
 class ExactRun;
+class FrameSchedule;
+class GasTally;
+class PairGrid;
 class Particle;
 class Plot;
 class QGraphicsScene;
@@ -39,7 +38,7 @@ public:
     // it after measuring dt: the sub-steps that dt calls for within the frame budget.
     void advanceBy(double dt);
     // How the current run's ticks become sub-steps.
-    const FrameSchedule& runSchedule() const { return schedule; }
+    const FrameSchedule& runSchedule() const { return *schedule; }
     // The discs of the current run; null before the first Start.
     const Particle* runParticles() const { return particles; }
     int runParticleCount() const { return particleCount; }
@@ -95,9 +94,9 @@ private:
     void moveGasExactly(double dt);
     // A collision of a tracked disc, in its state just after, closed its path in the tally.
     void trackedCollided(int disc, const Disc& state);
-    void reportFreePath(GasTally::Species species, const Particle& tracked, bool redraw, Plot* plot,
+    void reportFreePath(Species species, const Particle& tracked, bool redraw, Plot* plot,
                         QPainterPath* path, TrajectoryItem* trajectory, QLabel* label);
-    void showMeasurement(GasTally::Species species, const MeasurementLabels& labels, Plot* plot,
+    void showMeasurement(Species species, const MeasurementLabels& labels, Plot* plot,
                          QLabel* valueLabel);
     void startExact();
     // Back to the step from the exact engine's discs, with the reason on screen if any.
@@ -117,7 +116,7 @@ private:
     int boxWidth;
     int boxHeight;
     int timerInterval;
-    FrameSchedule schedule;
+    std::unique_ptr<FrameSchedule> schedule;
     RunParameters parameters;
     // Every disc's free paths, which the step and the exact engine report to.
     std::unique_ptr<GasTally> tally;
@@ -129,7 +128,7 @@ private:
     long long subStepsSinceOrigin = 0;
     std::unique_ptr<ExactRun> exact;
     // The step's pair search, kept from step to step so that a step allocates nothing.
-    PairGrid pairGrid;
+    std::unique_ptr<PairGrid> pairGrid;
     DiscSetUp discSetUp;
     ModelClock modelClock;
     bool paused;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "demonstration/speciescolours.h"
 #include "gas/species.h"
+#include "resources/speciescolours.h"
 
 #include <QColor>
 

@@ -134,18 +134,18 @@ void Plot::reset(double newForecast)
     plotView->setAxes(graph, QPointF(0.0, baseline), timeScale / nanometre);
 }
 
-void Plot::setCurrentPath(double path, bool redraw)
+void Plot::setCurrentPath(double path, Redraw redraw)
 {
     paths.setCurrentPath(path);
-    if (redraw) {
+    if (redraw == Redraw::now) {
         addPoint();
     }
 }
 
-void Plot::registerCollision(double path, bool redraw)
+void Plot::registerCollision(double path, Redraw redraw)
 {
     paths.registerCollision(path);
-    if (redraw) {
+    if (redraw == Redraw::now) {
         addPoint();
     }
 }

@@ -37,9 +37,16 @@ public:
     explicit Plot(QWidget* parent);
     ~Plot() override;
 
+    // Whether a new path draws the graph's next point now or leaves it to a later redraw.
+    enum class Redraw
+    {
+        now,
+        later
+    };
+
     void reset(double forecast);
-    void setCurrentPath(double path, bool redraw);
-    void registerCollision(double path, bool redraw);
+    void setCurrentPath(double path, Redraw redraw);
+    void registerCollision(double path, Redraw redraw);
     double displayedValue();
     // The forecast of the last reset, at which the graph draws its line.
     double forecastValue() const { return forecast; }

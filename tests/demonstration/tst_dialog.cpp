@@ -4,6 +4,7 @@
 #include "demonstration/runstate.h"
 #include "demonstration/statetext.h"
 #include "gas/constants.h"
+#include "gas/substeps.h"
 #include "plot/plot.h"
 
 #include <QGraphicsPathItem>

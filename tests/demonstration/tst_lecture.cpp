@@ -3,6 +3,7 @@
 #include "densestgas.h"
 #include "gas/constants.h"
 #include "gas/runsetup.h"
+#include "gas/substeps.h"
 #include "plot/plot.h"
 
 #include <QElapsedTimer>

@@ -3,8 +3,12 @@
 #include "formsetting.h"
 #include "gas/constants.h"
 #include "gas/runsetup.h"
+#include "gas/substeps.h"
+#include "plot/curveitem.h"
 #include "plot/plot.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -103,6 +107,17 @@ Demonstration::DiscSetUp placeAlongX(QVector<QPointF> centres, QVector<double> s
     };
 }
 
+// The elements of the graph's own curve, the measurement's aside; -1 where there is none.
+int curveElements(const Plot* plot)
+{
+    for (QGraphicsItem* item : plot->findChild<QGraphicsView*>()->scene()->items()) {
+        const auto* curve = dynamic_cast<const CurveItem*>(item);
+        if (curve && curve != plot->measurementCurve())
+            return curve->path().elementCount();
+    }
+    return -1;
+}
+
 } // namespace
 
 // Red and blue alone on one line through the middle of the box, centres 100.5 nm apart, closing
@@ -131,7 +146,13 @@ void WiringTest::freePathsEndAtTheCollisions()
     QVERIFY(std::abs(red->freePaths().mean() - 40) < 1e-9);
     QVERIFY(std::abs(blue->freePaths().mean() - 40) < 1e-9);
 
+    // The collision leaves the graphs' points to the frame's redraw, which draws one on each.
+    const int redPoints = curveElements(red);
+    const int bluePoints = curveElements(blue);
+    QVERIFY(redPoints > 0 && bluePoints > 0);
     dialog->advanceBy(frameTime);
+    QCOMPARE(curveElements(red), redPoints + 1);
+    QCOMPARE(curveElements(blue), bluePoints + 1);
     QCOMPARE(red->freePaths().collisions(), 1.0);
     QCOMPARE(blue->freePaths().collisions(), 1.0);
     QVERIFY(std::abs(red->freePaths().mean() - 41.0 / 2) < 1e-9);

@@ -1,9 +1,11 @@
 #include "gas/constants.h"
+#include "gas/species.h"
 #include "lab/exactmeasurement.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -21,7 +23,7 @@ double sharedSide(int side, double a, double b, double s)
 // without the disc itself, every centre spread evenly over the part of the box it can reach, a
 // side less twice its radius, and a contact circle counted only where the partner's centre can
 // be; and the collisions made more frequent by the contact value g of the packing.
-double boxForecast(const RunPoint& point, bool first)
+double boxForecast(const RunPoint& point, Species species)
 {
     const RunParameters& p = point.parameters;
     const Box& box = point.box;
@@ -30,31 +32,24 @@ double boxForecast(const RunPoint& point, bool first)
                             p.countSecond * p.radiusSecond * p.radiusSecond) /
                            (double(box.width) * box.height);
     const double contactValue = (1 - 7 * packing / 16) / ((1 - packing) * (1 - packing));
-    const double ownRadius = first ? p.radiusFirst : p.radiusSecond;
-    const double ownMass = first ? p.massFirst : p.massSecond;
-    const struct
-    {
-        int count;
-        double radius;
-        double mass;
-        bool same;
-    } partners[] = {{p.countFirst, double(p.radiusFirst), double(p.massFirst), first},
-                    {p.countSecond, double(p.radiusSecond), double(p.massSecond), !first}};
+    const std::array<SpeciesParameters, 2> both = speciesOf(p);
+    const SpeciesParameters& own = both[indexOf(species)];
     const auto reach = [&](double r) { return (box.width - 2 * r) * (box.height - 2 * r); };
     double rate = 0; // collisions per nm travelled
-    for (const auto& s : partners) {
-        const double sum = ownRadius + s.radius;
+    for (const Species partner : bothSpecies) {
+        const SpeciesParameters& s = both[indexOf(partner)];
+        const double sum = own.radius + s.radius;
         constexpr int angles = 3600;
         double shared = 0;
         for (int k = 0; k < angles; ++k) {
             const double angle = 2 * pi * (k + 0.5) / angles;
-            shared += sharedSide(box.width, ownRadius, s.radius, sum * std::cos(angle)) *
-                      sharedSide(box.height, ownRadius, s.radius, sum * std::sin(angle));
+            shared += sharedSide(box.width, own.radius, s.radius, sum * std::cos(angle)) *
+                      sharedSide(box.height, own.radius, s.radius, sum * std::sin(angle));
         }
         shared /= angles;
-        const double partnersSeen = s.same ? s.count - 1 : s.count;
-        rate += std::sqrt(ownMass / s.mass + 1) * 2 * sum * partnersSeen * shared /
-                (reach(ownRadius) * reach(s.radius));
+        const double partnersSeen = partner == species ? s.count - 1 : s.count;
+        rate += std::sqrt(double(own.mass) / s.mass + 1) * 2 * sum * partnersSeen * shared /
+                (reach(own.radius) * reach(s.radius));
     }
     return 1 / (rate * contactValue);
 }
@@ -104,10 +99,10 @@ void ExactMeasurementTest::diluteGasMeetsBoxForecast()
     QVERIFY(m.complete);
     QCOMPARE(m.method, Method::exact);
 
-    for (const bool first : {true, false}) {
-        const SpeciesMeasurement& s = first ? m.first : m.second;
+    for (const Species species : bothSpecies) {
+        const SpeciesMeasurement& s = species == Species::first ? m.first : m.second;
         QVERIFY2(s.travelled.samples > 200000, qPrintable(QString::number(s.travelled.samples)));
-        const double corrected = boxForecast(point, first);
+        const double corrected = boxForecast(point, species);
         const double ratio = s.travelled.mean / corrected;
         const double error = s.travelled.standardError / corrected;
         QVERIFY2(error < 0.004, qPrintable(QString::number(error)));

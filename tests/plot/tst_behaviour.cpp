@@ -151,10 +151,10 @@ void BehaviourTest::displayedValue()
     sinceBeforeReset.start();
     fixture.plot->reset(forecast);
     for (const double path : collisions) {
-        fixture.plot->registerCollision(path, false);
+        fixture.plot->registerCollision(path, Plot::Redraw::later);
     }
     if (currentPath > 0.0) {
-        fixture.plot->setCurrentPath(currentPath, false);
+        fixture.plot->setCurrentPath(currentPath, Plot::Redraw::later);
     }
     const double value = unjittered(*fixture.plot);
     // The plot's clock started after this one; the mean lies below the forecast, so the value
@@ -224,13 +224,13 @@ void BehaviourTest::onlyRedrawAddsPoints()
     fixture.plot->reset(50.0);
     const QRectF shownAtReset = fixture.scene()->sceneRect();
 
-    fixture.plot->setCurrentPath(10.0, false);
-    fixture.plot->registerCollision(10.0, false);
+    fixture.plot->setCurrentPath(10.0, Plot::Redraw::later);
+    fixture.plot->registerCollision(10.0, Plot::Redraw::later);
     QCOMPARE(fixture.curve()->path().elementCount(), 0);
     QCOMPARE(fixture.scene()->sceneRect(), shownAtReset);
 
     // The first point is joined to the path's origin, time 0 and value 0.
-    fixture.plot->setCurrentPath(30.0, true);
+    fixture.plot->setCurrentPath(30.0, Plot::Redraw::now);
     const QPainterPath first = fixture.curve()->path();
     QCOMPARE(first.elementCount(), 2);
     QCOMPARE(QPointF(first.elementAt(0)), QPointF(0.0, 0.0));
@@ -239,9 +239,9 @@ void BehaviourTest::onlyRedrawAddsPoints()
     QVERIFY2(value >= 0.25 * 50.0 + 0.75 * 20.0 - 1e-9 && value < 50.0,
              qPrintable(QString::number(value)));
 
-    fixture.plot->registerCollision(30.0, true);
+    fixture.plot->registerCollision(30.0, Plot::Redraw::now);
     QCOMPARE(fixture.curve()->path().elementCount(), 3);
-    fixture.plot->setCurrentPath(5.0, false);
+    fixture.plot->setCurrentPath(5.0, Plot::Redraw::later);
     QCOMPARE(fixture.curve()->path().elementCount(), 3);
 }
 
@@ -255,7 +255,7 @@ void BehaviourTest::newestPointAtEightTenths()
     double previousX = -1.0;
     for (int point = 0; point < 6; ++point) {
         fixture.plot->advanceClock(0.030);
-        fixture.plot->setCurrentPath(40.0 + point, true);
+        fixture.plot->setCurrentPath(40.0 + point, Plot::Redraw::now);
         QGraphicsPathItem* curve = fixture.curve();
         const QPointF newest = curve->mapToScene(curve->path().currentPosition());
         QVERIFY(newest.x() > previousX);
@@ -273,8 +273,8 @@ void BehaviourTest::secondResetStartsOver()
     fixture.plot->reset(100.0);
     // The forecast's line and the curve, and the measurement's items beside them.
     const int itemsOfAGraph = fixture.scene()->items().size();
-    fixture.plot->registerCollision(300.0, true);
-    fixture.plot->setCurrentPath(200.0, true);
+    fixture.plot->registerCollision(300.0, Plot::Redraw::now);
+    fixture.plot->setCurrentPath(200.0, Plot::Redraw::now);
     QVERIFY(!fixture.curve()->path().isEmpty());
     const unsigned int counter = jitterCounter;
 
@@ -297,7 +297,7 @@ void BehaviourTest::drawsCurveOverForecastLine()
     fixture.plot->reset(100.0);
     for (int point = 0; point < 40; ++point) {
         fixture.plot->advanceClock(0.017);
-        fixture.plot->setCurrentPath(100.0, true);
+        fixture.plot->setCurrentPath(100.0, Plot::Redraw::now);
     }
     QCoreApplication::processEvents();
     const QImage image = fixture.view->grab().toImage();

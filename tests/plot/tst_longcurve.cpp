@@ -80,7 +80,7 @@ void LongCurveTest::drawsTheVisibleStretchAsTheWholeCurve()
     plot.reset(80.0);
     for (int point = 0; point < 600; ++point) {
         plot.advanceClock(0.017);
-        plot.setCurrentPath(point % 40 < 20 ? 60.0 : 200.0, true);
+        plot.setCurrentPath(point % 40 < 20 ? 60.0 : 200.0, Plot::Redraw::now);
     }
     QGraphicsPathItem* curve = nullptr;
     for (QGraphicsItem* item : view->scene()->items())

@@ -3,6 +3,7 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/runstate.h"
 #include "gas/constants.h"
+#include "gas/substeps.h"
 #include "menudialogs.h"
 #include "screengrab.h"
 
