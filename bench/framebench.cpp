@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -96,6 +97,14 @@ int curvePoints(const Demonstration& dialog)
     return points;
 }
 
+// The CPU time of the whole process so far, all its threads, s.
+double processCpuSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + time.tv_nsec / 1e9;
+}
+
 void countRun(benchmark::State& state, const Demonstration& dialog, const QGraphicsView& view)
 {
     state.counters["discs"] = dialog.runParticleCount();
@@ -140,7 +149,8 @@ BENCHMARK(frame)
 // The dialog as a lecturer runs it: over the whole screen on the raster viewport, stepped by its
 // own timer for ten seconds of wall time. The steps a second are counted from the red graph,
 // which gains one point a step, the frames from the view's paints; the timer's 17 ms allow
-// 58.8. The model's clock against the wall's is 1 where the gas keeps up. Arguments: the gas,
+// 58.8. The model's clock against the wall's is 1 where the gas keeps up. Where the steps keep
+// up with the timer, the CPU time a step takes says how much room is left. Arguments: the gas,
 // as chooseGas numbers them; the mode, as chooseMode does.
 static void timerRate(benchmark::State& state)
 {
@@ -156,11 +166,14 @@ static void timerRate(benchmark::State& state)
         QElapsedTimer clock;
         dialog.findChild<QPushButton*>("btn_start")->click();
         const int paintsBefore = counter.paints;
+        const double cpuBefore = processCpuSeconds();
         clock.start();
         QTest::qWait(10000);
         dialog.findChild<QPushButton*>("btn_stop")->click();
         const double seconds = clock.elapsed() / 1e3;
-        state.counters["steps_per_second"] = (curvePoints(dialog) - 1) / seconds;
+        const int steps = curvePoints(dialog) - 1;
+        state.counters["steps_per_second"] = steps / seconds;
+        state.counters["cpu_ms_per_step"] = 1e3 * (processCpuSeconds() - cpuBefore) / steps;
         state.counters["frames_per_second"] = (counter.paints - paintsBefore) / seconds;
         state.counters["of_timer"] =
             state.counters["steps_per_second"] / (1000.0 / frameMilliseconds);

@@ -1,6 +1,6 @@
 #include "gas/pairgrid.h"
 #include "gas/timestep.h"
-#include "lab/runpoint.h"
+#include "lab/options/gaschecks.h"
 
 #include <benchmark/benchmark.h>
 

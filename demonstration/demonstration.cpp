@@ -194,8 +194,9 @@ void Demonstration::fitToScreen()
 void Demonstration::enlargeResults(int step)
 {
     const QSize screenSize = screen()->size();
-    const auto showAt = [this](int at, int panelPoints, int graphHeight) {
-        ui->enlargeResults(std::pow(enlargementStep, at), resultsPointSize, graphHeight);
+    const auto showAt = [this](int at, int panelPoints, double graphFactor) {
+        ui->enlargeResults(std::pow(enlargementStep, at), graphFactor, resultsPointSize,
+                           resultsGraphHeight);
         ui->resizeCaptions(panelPoints);
         ui->fitValueLabels(largestNumber);
         relayout(this);
@@ -206,7 +207,7 @@ void Demonstration::enlargeResults(int step)
     step = std::clamp(step, 0, mostEnlargementSteps);
     int panelPoints = panelPointSize;
     for (;;) {
-        showAt(step, panelPoints, resultsGraphHeight);
+        showAt(step, panelPoints, 1);
         if (step == 0 || fitsOnScreen(this, screenSize))
             break;
         if (panelPoints > smallestPanel) {
@@ -218,10 +219,10 @@ void Demonstration::enlargeResults(int step)
     }
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     const int spare = screenSize.height() - layout()->totalMinimumSize().height();
-    const int graphHeight =
-        std::min(qRound(resultsGraphHeight * std::sqrt(std::pow(enlargementStep, step))),
-                 resultsGraphHeight + std::max(0, spare));
-    showAt(step, panelPoints, graphHeight);
+    const double graphFactor =
+        std::min(std::sqrt(std::pow(enlargementStep, step)),
+                 double(resultsGraphHeight + std::max(0, spare)) / resultsGraphHeight);
+    showAt(step, panelPoints, graphFactor);
     resultsEnlargement = step;
     fitBoxToView();
 }
@@ -583,6 +584,7 @@ void Demonstration::clearRun()
     removeTrajectory(trajectoryPathSecond, trajectorySecond);
 
     if (particles) {
+        ui->view->setMarks({});
         for (int i = 0; i < particleCount; ++i)
             scene->removeItem(&particles[i]);
         delete[] particles;
@@ -612,15 +614,18 @@ void Demonstration::dressParticles(int countFirst, const TrackedIndices& tracked
         particle.setPen(Qt::NoPen);
     }
     // A tracked disc is a ring in its trajectory's colour, hollow among the filled discs of its
-    // species.
-    const auto ring = [this](int index, QRgb colour) {
+    // species, and the view rings it once more, wide, for the back of the hall.
+    QVector<BoxView::Mark> marks;
+    const auto ring = [this, &marks](int index, QRgb colour) {
         if (index < 0)
             return;
         particles[index].setBrush(QBrush(Qt::white));
         particles[index].setPen(QPen(QBrush(QColor::fromRgba(colour)), ringWidth));
+        marks.append({&particles[index], QColor::fromRgba(colour)});
     };
     ring(tracked.first, trackedColourFirst);
     ring(tracked.second, trackedColourSecond);
+    ui->view->setMarks(marks);
 }
 
 TrajectoryItem* Demonstration::startTrajectory(QPainterPath*& path, const Particle& tracked,

@@ -35,14 +35,8 @@ void AboutForm::setupForm(QDialog* dialog)
     gridLayout->setObjectName(QString::fromUtf8("gridLayout"));
     horizontalLayout = createRow("horizontalLayout");
 
-    verticalLayout_3 = createColumn("verticalLayout_3");
-    label = createEmblemLabel(dialog, "label", ":/images/kest.png",
-                              Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    verticalLayout_3->addWidget(label);
-    label_4 = createInstitutionLabel(dialog, "label_4", fontA);
-    verticalLayout_3->addWidget(label_4);
-    verticalSpacer = createVerticalGap();
-    verticalLayout_3->addItem(verticalSpacer);
+    verticalLayout_3 =
+        createEmblemColumn(dialog, EmblemSide::left, fontA, label, label_4, verticalSpacer);
     horizontalLayout->addLayout(verticalLayout_3);
 
     verticalLayout_4 = createColumn("verticalLayout_4");
@@ -92,29 +86,16 @@ void AboutForm::setupForm(QDialog* dialog)
 
     verticalSpacer_4 = new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Fixed);
     verticalLayout_4->addItem(verticalSpacer_4);
-    horizontalLayout_2 = createRow("horizontalLayout_2");
-    horizontalSpacer = createHorizontalGap();
-    horizontalLayout_2->addItem(horizontalSpacer);
-    verticalLayout_6 = createColumn("verticalLayout_6");
+    verticalLayout_6 = createButtonColumn(horizontalLayout_2, horizontalSpacer, horizontalSpacer_2);
     btn_exit = createButton(dialog, "btn_exit");
     btn_exit->setMinimumSize(QSize(300, 40));
     btn_exit->setFont(fontF);
     verticalLayout_6->addWidget(btn_exit);
-    horizontalLayout_2->addLayout(verticalLayout_6);
-    horizontalSpacer_2 = createHorizontalGap();
-    horizontalLayout_2->addItem(horizontalSpacer_2);
     verticalLayout_4->addLayout(horizontalLayout_2);
     horizontalLayout->addLayout(verticalLayout_4);
 
-    verticalLayout_5 = createColumn("verticalLayout_5");
-    label_2 = createEmblemLabel(dialog, "label_2", ":/images/phys.png",
-                                Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    label_2->setAutoFillBackground(false);
-    verticalLayout_5->addWidget(label_2);
-    label_5 = createInstitutionLabel(dialog, "label_5", fontG);
-    verticalLayout_5->addWidget(label_5);
-    verticalSpacer_5 = createVerticalGap();
-    verticalLayout_5->addItem(verticalSpacer_5);
+    verticalLayout_5 =
+        createEmblemColumn(dialog, EmblemSide::right, fontG, label_2, label_5, verticalSpacer_5);
     horizontalLayout->addLayout(verticalLayout_5);
 
     gridLayout->addLayout(horizontalLayout, 0, 0, 1, 1);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -137,6 +138,47 @@ QSpacerItem* makeCaptionSpacer()
     return new QSpacerItem(1, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
+// A member of the form's record and the object name it is made with.
+template <typename T> struct Named
+{
+    T*& member;
+    const char* name;
+};
+
+// The parts of a species' group in the panel: a label and a spin box for each of its count,
+// mass and radius.
+struct SpeciesGroup
+{
+    Named<QGroupBox> box;
+    Named<QFormLayout> layout;
+    Named<QLabel> countLabel;
+    Named<QSpinBox> count;
+    Named<QLabel> massLabel;
+    Named<QSpinBox> mass;
+    Named<QLabel> radiusLabel;
+    Named<QSpinBox> radius;
+};
+
+// Makes a species' group, with its default radius in nm, under the others in the column.
+void addSpeciesGroup(QWidget* parent, QVBoxLayout* column, const char* styleSheet, int radius,
+                     const SpeciesGroup& group)
+{
+    QGroupBox* box = group.box.member = makeGroupBox(parent, group.box.name, styleSheet);
+    QFormLayout* layout = group.layout.member = new QFormLayout(box);
+    layout->setObjectName(group.layout.name);
+    const auto addRow = [&](int row, const Named<QLabel>& label, const Named<QSpinBox>& spinBox,
+                            int minimum, int maximum, int step, int value) {
+        label.member = makeLabel(box, label.name);
+        layout->setWidget(row, QFormLayout::LabelRole, label.member);
+        spinBox.member = makeSpinBox(box, spinBox.name, minimum, maximum, step, value);
+        layout->setWidget(row, QFormLayout::FieldRole, spinBox.member);
+    };
+    addRow(1, group.massLabel, group.mass, 1, 99, 1, 2);
+    addRow(2, group.radiusLabel, group.radius, 2, 10, 1, radius);
+    addRow(0, group.countLabel, group.count, 100, 500, 10, 350);
+    column->addWidget(box);
+}
+
 } // namespace
 
 void DemonstrationForm::setupForm(QDialog* dialog)
@@ -189,42 +231,27 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     formLayout_4->setWidget(0, QFormLayout::FieldRole, temperature);
     verticalLayout->addWidget(groupBox_2);
 
-    groupBox = makeGroupBox(widget1, "groupBox", "QGroupBox { color: red }");
-    formLayout_3 = new QFormLayout(groupBox);
-    formLayout_3->setObjectName("formLayout_3");
-    label_2 = makeLabel(groupBox, "label_2");
-    formLayout_3->setWidget(1, QFormLayout::LabelRole, label_2);
-    mass_type_1 = makeSpinBox(groupBox, "mass_type_1", 1, 99, 1, 2);
-    formLayout_3->setWidget(1, QFormLayout::FieldRole, mass_type_1);
-    label_3 = makeLabel(groupBox, "label_3");
-    formLayout_3->setWidget(2, QFormLayout::LabelRole, label_3);
-    radius_type_1 = makeSpinBox(groupBox, "radius_type_1", 2, 10, 1, 3);
-    formLayout_3->setWidget(2, QFormLayout::FieldRole, radius_type_1);
-    label = makeLabel(groupBox, "label");
-    formLayout_3->setWidget(0, QFormLayout::LabelRole, label);
-    num_particles_type_1 = makeSpinBox(groupBox, "num_particles_type_1", 100, 500, 10, 350);
+    addSpeciesGroup(widget1, verticalLayout, "QGroupBox { color: red }", 3,
+                    {{groupBox, "groupBox"},
+                     {formLayout_3, "formLayout_3"},
+                     {label, "label"},
+                     {num_particles_type_1, "num_particles_type_1"},
+                     {label_2, "label_2"},
+                     {mass_type_1, "mass_type_1"},
+                     {label_3, "label_3"},
+                     {radius_type_1, "radius_type_1"}});
     num_particles_type_1->setMinimumSize(QSize(90, 0));
     num_particles_type_1->setWrapping(false);
     num_particles_type_1->setFrame(true);
-    formLayout_3->setWidget(0, QFormLayout::FieldRole, num_particles_type_1);
-    verticalLayout->addWidget(groupBox);
-
-    groupBox_3 = makeGroupBox(widget1, "groupBox_3", "QGroupBox { color: blue }");
-    formLayout = new QFormLayout(groupBox_3);
-    formLayout->setObjectName("formLayout");
-    label_6 = makeLabel(groupBox_3, "label_6");
-    formLayout->setWidget(1, QFormLayout::LabelRole, label_6);
-    mass_type_2 = makeSpinBox(groupBox_3, "mass_type_2", 1, 99, 1, 2);
-    formLayout->setWidget(1, QFormLayout::FieldRole, mass_type_2);
-    label_5 = makeLabel(groupBox_3, "label_5");
-    formLayout->setWidget(2, QFormLayout::LabelRole, label_5);
-    radius_type_2 = makeSpinBox(groupBox_3, "radius_type_2", 2, 10, 1, 2);
-    formLayout->setWidget(2, QFormLayout::FieldRole, radius_type_2);
-    label_7 = makeLabel(groupBox_3, "label_7");
-    formLayout->setWidget(0, QFormLayout::LabelRole, label_7);
-    num_particles_type_2 = makeSpinBox(groupBox_3, "num_particles_type_2", 100, 500, 10, 350);
-    formLayout->setWidget(0, QFormLayout::FieldRole, num_particles_type_2);
-    verticalLayout->addWidget(groupBox_3);
+    addSpeciesGroup(widget1, verticalLayout, "QGroupBox { color: blue }", 2,
+                    {{groupBox_3, "groupBox_3"},
+                     {formLayout, "formLayout"},
+                     {label_7, "label_7"},
+                     {num_particles_type_2, "num_particles_type_2"},
+                     {label_6, "label_6"},
+                     {mass_type_2, "mass_type_2"},
+                     {label_5, "label_5"},
+                     {radius_type_2, "radius_type_2"}});
 
     gap_spacer = new QSpacerItem(20, 25, QSizePolicy::Minimum, QSizePolicy::Fixed);
     verticalLayout->addItem(gap_spacer);
@@ -326,29 +353,46 @@ void DemonstrationForm::fitValueLabels(double largestValue)
 
 QList<QWidget*> DemonstrationForm::resultWidgets() const
 {
-    return {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second};
+    return {expectancy_first,
+            free_path_length_first,
+            expectancy_second,
+            free_path_length_second,
+            measurement_first.legend,
+            measurement_second.legend,
+            run_state,
+            modes.modeStatus,
+            modes.measuredValue,
+            modes.exactMode};
 }
 
-void DemonstrationForm::enlargeResults(double factor, int pointSize, int graphHeight)
+void DemonstrationForm::enlargeResults(double factor, double graphFactor, int pointSize,
+                                       int graphHeight)
 {
     const QFont numbers = formFont(qRound(pointSize * factor));
-    for (QWidget* widget : resultWidgets())
+    for (QWidget* widget :
+         {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
         widget->setFont(numbers);
-    run_state->setFont(formFont(qRound(pointSize * std::sqrt(factor))));
+    const QFont overView = formFont(qRound(pointSize * std::sqrt(factor)));
+    run_state->setFont(overView);
+    setModeControlsFont(modes, overView);
+    const QFont legends = formFont(qRound(pointSize * graphFactor));
     for (Plot* plot : {plot_first, plot_second}) {
-        plot->setMinimumHeight(graphHeight);
-        plot->setMaximumHeight(graphHeight);
+        plot->setMinimumHeight(qRound(graphHeight * graphFactor));
+        plot->setMaximumHeight(qRound(graphHeight * graphFactor));
+        plot->setOverlayFont(legends);
     }
 }
 
 void DemonstrationForm::resizeCaptions(int pointSize)
 {
     const QFont font = formFont(pointSize);
-    const QList<QWidget*> numbers = resultWidgets();
+    const QList<QWidget*> results = resultWidgets();
     QList<QWidget*> captions = widget1->findChildren<QWidget*>();
     captions << widget_3->findChildren<QWidget*>();
     for (QWidget* widget : captions) {
-        if (!widget->testAttribute(Qt::WA_SetFont) || numbers.contains(widget))
+        // The legends' labels and the graphs' axes take their legend's font.
+        const bool inGraph = plot_first->isAncestorOf(widget) || plot_second->isAncestorOf(widget);
+        if (!widget->testAttribute(Qt::WA_SetFont) || results.contains(widget) || inGraph)
             continue;
         widget->setFont(font);
         // A style sheet's font is taken in again only when the sheet is.

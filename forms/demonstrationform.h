@@ -1,12 +1,13 @@
 #pragma once
 
+#include "forms/boxview.h"
 #include "forms/measurementparts.h"
+
 #include <QList>
 
 class Plot;
 class QDialog;
 class QFormLayout;
-class QGraphicsView;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -31,17 +32,19 @@ public:
     // For screens too small for the form's own gaps: the margins and fixed gaps around the
     // groups shrink to a few pixels and the buttons to their text's height.
     void tighten();
-    // The numbers of the results at factor times the point size and the run's state at its
-    // square root times it, and the graphs at that height.
-    void enlargeResults(double factor, int pointSize, int graphHeight);
+    // The numbers of the results at factor times the point size; the run's state and the
+    // choices over the view at its square root times it; the graphs at graphFactor times
+    // graphHeight, their legends and axes at graphFactor times the point size.
+    void enlargeResults(double factor, double graphFactor, int pointSize, int graphHeight);
     // The other texts (the parameter panel, its buttons and the results' captions and titles)
     // in a font of that point size, so that they can give the numbers room.
     void resizeCaptions(int pointSize);
-    // The numbers whose texts enlargeResults sizes.
+    // The widgets whose texts enlargeResults sizes: the numbers, the legends, and the state,
+    // the note and the choices over the view.
     QList<QWidget*> resultWidgets() const;
 
     QGridLayout* gridLayout_3;
-    QGraphicsView* view;
+    BoxView* view;
     QWidget* widget1;
     QVBoxLayout* verticalLayout;
     QGroupBox* groupBox_2;

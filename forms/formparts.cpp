@@ -55,26 +55,6 @@ QLabel* createWrappedLabel(QWidget* parent, const char* name, const QFont& font,
     return label;
 }
 
-QLabel* createEmblemLabel(QWidget* parent, const char* name, const char* resourcePath,
-                          Qt::Alignment alignment)
-{
-    QLabel* label = createLabel(parent, name);
-    setFormSizePolicy(label, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    label->setPixmap(QPixmap(QString::fromUtf8(resourcePath)));
-    label->setAlignment(alignment);
-    return label;
-}
-
-QLabel* createInstitutionLabel(QWidget* parent, const char* name, const QFont& font)
-{
-    QLabel* label = createLabel(parent, name);
-    setFormSizePolicy(label, QSizePolicy::Fixed, QSizePolicy::Fixed);
-    label->setMinimumSize(QSize(200, 0));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QLabel* createUniversityLabel(QWidget* parent, const QFont& font)
 {
     QLabel* label = createLabel(parent, "label_3");
@@ -119,4 +99,67 @@ QSpacerItem* createVerticalGap()
 QSpacerItem* createHorizontalGap()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+namespace {
+
+QLabel* createEmblemLabel(QWidget* parent, const char* name, const char* resourcePath,
+                          Qt::Alignment alignment)
+{
+    QLabel* label = createLabel(parent, name);
+    setFormSizePolicy(label, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setPixmap(QPixmap(QString::fromUtf8(resourcePath)));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* createInstitutionLabel(QWidget* parent, const char* name, const QFont& font)
+{
+    QLabel* label = createLabel(parent, name);
+    setFormSizePolicy(label, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setMinimumSize(QSize(200, 0));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+QVBoxLayout* createEmblemColumn(QWidget* parent, EmblemSide side, const QFont& font,
+                                QLabel*& emblem, QLabel*& institution, QSpacerItem*& gap)
+{
+    struct Names
+    {
+        const char* column;
+        const char* emblem;
+        const char* resourcePath;
+        Qt::Alignment alignment;
+        const char* institution;
+    };
+    const Names names =
+        side == EmblemSide::left
+            ? Names{"verticalLayout_3", "label", ":/images/kest.png",
+                    Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter, "label_4"}
+            : Names{"verticalLayout_5", "label_2", ":/images/phys.png",
+                    Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter, "label_5"};
+    QVBoxLayout* column = createColumn(names.column);
+    emblem = createEmblemLabel(parent, names.emblem, names.resourcePath, names.alignment);
+    column->addWidget(emblem);
+    institution = createInstitutionLabel(parent, names.institution, font);
+    column->addWidget(institution);
+    gap = createVerticalGap();
+    column->addItem(gap);
+    return column;
+}
+
+QVBoxLayout* createButtonColumn(QHBoxLayout*& row, QSpacerItem*& before, QSpacerItem*& after)
+{
+    row = createRow("horizontalLayout_2");
+    before = createHorizontalGap();
+    row->addItem(before);
+    QVBoxLayout* column = createColumn("verticalLayout_6");
+    row->addLayout(column);
+    after = createHorizontalGap();
+    row->addItem(after);
+    return column;
 }

@@ -24,12 +24,7 @@ QLabel* createLabel(QWidget* parent, const char* name);
 // A label with its text centred, and one that also wraps inside a margin.
 QLabel* createCentredLabel(QWidget* parent, const char* name, const QFont& font);
 QLabel* createWrappedLabel(QWidget* parent, const char* name, const QFont& font, int margin);
-// The pieces the menu and the About dialog have in common: an emblem at its natural size with
-// its pixmap loaded from the resource path, an institution's name under it (at least 200
-// wide) and the university's name heading the middle column.
-QLabel* createEmblemLabel(QWidget* parent, const char* name, const char* resourcePath,
-                          Qt::Alignment alignment);
-QLabel* createInstitutionLabel(QWidget* parent, const char* name, const QFont& font);
+// The university's name heading the middle column of the menu and the About dialog.
 QLabel* createUniversityLabel(QWidget* parent, const QFont& font);
 QPushButton* createButton(QWidget* parent, const char* name);
 // Box layouts with spacing 6 and no parent, for adding to another layout.
@@ -39,3 +34,17 @@ QHBoxLayout* createRow(const char* name);
 // Spacers: a growing vertical gap (20 x 40) and a growing horizontal gap (40 x 20).
 QSpacerItem* createVerticalGap();
 QSpacerItem* createHorizontalGap();
+
+// The columns on either side of the menu and the About dialog: an emblem at its natural size
+// over its institution's name (at least 200 wide), pushed up by a growing gap; the first
+// institution's on the left, the second's on the right. Returns the column that holds them.
+enum class EmblemSide
+{
+    left,
+    right
+};
+QVBoxLayout* createEmblemColumn(QWidget* parent, EmblemSide side, const QFont& font,
+                                QLabel*& emblem, QLabel*& institution, QSpacerItem*& gap);
+// The row that centres a column of buttons between two growing gaps; returns the column, for
+// the buttons.
+QVBoxLayout* createButtonColumn(QHBoxLayout*& row, QSpacerItem*& before, QSpacerItem*& after);

@@ -34,14 +34,8 @@ void MainWindowForm::setupForm(QMainWindow* window)
     horizontalLayout->setContentsMargins(11, 11, 11, 11);
     horizontalLayout->setObjectName(QString::fromUtf8("horizontalLayout"));
 
-    verticalLayout_3 = createColumn("verticalLayout_3");
-    label = createEmblemLabel(centralWidget, "label", ":/images/kest.png",
-                              Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    verticalLayout_3->addWidget(label);
-    label_4 = createInstitutionLabel(centralWidget, "label_4", fontA);
-    verticalLayout_3->addWidget(label_4);
-    verticalSpacer = createVerticalGap();
-    verticalLayout_3->addItem(verticalSpacer);
+    verticalLayout_3 =
+        createEmblemColumn(centralWidget, EmblemSide::left, fontA, label, label_4, verticalSpacer);
     horizontalLayout->addLayout(verticalLayout_3);
 
     verticalLayout_4 = createColumn("verticalLayout_4");
@@ -56,27 +50,21 @@ void MainWindowForm::setupForm(QMainWindow* window)
     verticalSpacer_2 = createVerticalGap();
     verticalLayout_4->addItem(verticalSpacer_2);
 
-    horizontalLayout_2 = createRow("horizontalLayout_2");
-    horizontalSpacer = createHorizontalGap();
-    horizontalLayout_2->addItem(horizontalSpacer);
-    verticalLayout_6 = createColumn("verticalLayout_6");
-    // The Exit button keeps the class's size policy and takes the larger font.
-    const auto addMenuButton = [&](const char* name, bool ownPolicy, const QFont& font) {
+    verticalLayout_6 = createButtonColumn(horizontalLayout_2, horizontalSpacer, horizontalSpacer_2);
+    const auto addMenuButton = [&](const char* name, const QFont& font) {
         QPushButton* button = createButton(centralWidget, name);
-        if (ownPolicy)
-            setFormSizePolicy(button, QSizePolicy::Minimum, QSizePolicy::Fixed);
         button->setMinimumSize(QSize(300, 40));
         button->setFont(font);
         verticalLayout_6->addWidget(button);
         return button;
     };
-    btn_demonstration = addMenuButton("btn_demonstration", true, fontE);
-    btn_theory = addMenuButton("btn_theory", true, fontE);
-    btn_about = addMenuButton("btn_about", true, fontE);
-    btn_exit = addMenuButton("btn_exit", false, fontC);
-    horizontalLayout_2->addLayout(verticalLayout_6);
-    horizontalSpacer_2 = createHorizontalGap();
-    horizontalLayout_2->addItem(horizontalSpacer_2);
+    btn_demonstration = addMenuButton("btn_demonstration", fontE);
+    btn_theory = addMenuButton("btn_theory", fontE);
+    btn_about = addMenuButton("btn_about", fontE);
+    // The Exit button keeps the class's size policy and takes the larger font.
+    btn_exit = addMenuButton("btn_exit", fontC);
+    for (QPushButton* button : {btn_demonstration, btn_theory, btn_about})
+        setFormSizePolicy(button, QSizePolicy::Minimum, QSizePolicy::Fixed);
     verticalLayout_4->addLayout(horizontalLayout_2);
 
     verticalSpacer_3 = createVerticalGap();
@@ -85,15 +73,8 @@ void MainWindowForm::setupForm(QMainWindow* window)
     verticalLayout_4->addWidget(label_9);
     horizontalLayout->addLayout(verticalLayout_4);
 
-    verticalLayout_5 = createColumn("verticalLayout_5");
-    label_2 = createEmblemLabel(centralWidget, "label_2", ":/images/phys.png",
-                                Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
-    label_2->setAutoFillBackground(false);
-    verticalLayout_5->addWidget(label_2);
-    label_5 = createInstitutionLabel(centralWidget, "label_5", fontA);
-    verticalLayout_5->addWidget(label_5);
-    verticalSpacer_4 = createVerticalGap();
-    verticalLayout_5->addItem(verticalSpacer_4);
+    verticalLayout_5 = createEmblemColumn(centralWidget, EmblemSide::right, fontA, label_2, label_5,
+                                          verticalSpacer_4);
     horizontalLayout->addLayout(verticalLayout_5);
 
     window->setCentralWidget(centralWidget);

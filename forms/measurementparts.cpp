@@ -1,18 +1,24 @@
 #include "forms/measurementparts.h"
 
 #include "forms/formparts.h"
+#include "plot/graphcolours.h"
 #include "plot/plot.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QPalette>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -44,24 +50,33 @@ QChar widestDigit(const QFontMetricsF& metrics)
     return widest;
 }
 
-// Keeps the row of choices in its corner of the view as the view's size changes.
+// Keeps a widget in a corner of its parent as the parent's size or the fonts change.
 class CornerKeeper : public QObject
 {
 public:
-    CornerKeeper(QObject* parent, const ModeControls& controls)
-        : QObject(parent), controls(controls)
-    {}
+    CornerKeeper(QObject* parent, std::function<void()> place) : QObject(parent), place(place) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
-            placeModeControls(controls);
+            place();
         return false;
     }
 
 private:
-    ModeControls controls;
+    std::function<void()> place;
 };
+
+// The count of paths in the box's title line, from the title's end to the box's right edge,
+// the text at the right; the count shares the title's font, and with it its line.
+void placeCount(QLabel* count)
+{
+    const auto* box = static_cast<QGroupBox*>(count->parentWidget());
+    const QFontMetrics title(box->font());
+    const int left = title.horizontalAdvance(box->title() + "  ");
+    const int right = box->width() - box->layout()->contentsMargins().right();
+    count->setGeometry(left, 0, std::max(0, right - left), title.height());
+}
 
 } // namespace
 
@@ -70,21 +85,31 @@ MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFo
     const QString end = QString("_") + suffix;
     auto* legend = new QWidget(plot);
     legend->setObjectName("legend" + end);
-    MeasurementLabels labels{legend, makeLabel(legend, "dense_forecast" + end, font),
-                             makeLabel(legend, "paths" + end, font),
-                             makeLabel(legend, "measured" + end, font)};
-    auto* grid = new QGridLayout(legend);
-    grid->setObjectName("legendLayout" + end);
-    grid->setContentsMargins(2, 0, 4, 0);
-    grid->setVerticalSpacing(0);
-    grid->setHorizontalSpacing(6);
-    for (QLabel* label : {labels.denseForecast, labels.measured})
+    // Light enough for the curves under it to show through.
+    legend->setAutoFillBackground(true);
+    QPalette palette = legend->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    legend->setPalette(palette);
+    auto* box = plot->parentWidget();
+    MeasurementLabels labels{legend, createLabel(legend, ("dense_forecast" + end).toUtf8()),
+                             makeLabel(box, "paths" + end, font),
+                             createLabel(legend, ("measured" + end).toUtf8())};
+    auto* column = new QVBoxLayout(legend);
+    column->setObjectName("legendLayout" + end);
+    column->setContentsMargins(4, 0, 4, 0);
+    column->setSpacing(0);
+    for (QLabel* label : {labels.denseForecast, labels.measured}) {
         label->setTextFormat(Qt::RichText);
-    grid->addWidget(labels.denseForecast, 0, 0);
-    // The count of paths in the right corner.
-    grid->setColumnStretch(1, 1);
-    grid->addWidget(labels.paths, 0, 2, Qt::AlignRight);
-    grid->addWidget(labels.measured, 1, 0, 1, 3);
+        column->addWidget(label);
+    }
+    labels.paths->setTextFormat(Qt::PlainText);
+    QPalette measured = labels.paths->palette();
+    measured.setColor(QPalette::WindowText, graphColours::measured);
+    labels.paths->setPalette(measured);
+    labels.paths->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->installEventFilter(new CornerKeeper(box, [count = labels.paths] { placeCount(count); }));
+    labels.paths->installEventFilter(
+        new CornerKeeper(labels.paths, [count = labels.paths] { placeCount(count); }));
     plot->setOverlay(legend, font);
     return labels;
 }
@@ -92,7 +117,7 @@ MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFo
 void retranslateMeasurementLegend(const MeasurementLabels& labels)
 {
     showDenseForecast(labels, tr("0"));
-    showMeasurement(labels, tr("0"), 0);
+    showMeasurement(labels, tr("0"), QString());
     labels.denseForecast->setToolTip(
         tr("Прогноз для плотного газа, F/g, зелёная линия графика. Прогноз F считает "
            "свободной и площадь, занятую дисками; у диска соседи теснее, чем в среднем, "
@@ -111,6 +136,9 @@ void showDenseForecast(const MeasurementLabels& labels, const QString& nanometre
 void showMeasurement(const MeasurementLabels& labels, const QString& value, const QString& paths)
 {
     labels.measured->setText(tr("Все диски: %1").arg(coloured(value, graphColours::measured)));
+    // Asked for its size now, the label lays its rich text out now: laid out in its paint, a
+    // text rewritten in every frame would paint the window a second time in every frame.
+    labels.measured->sizeHint();
     labels.paths->setText(paths);
 }
 
@@ -145,7 +173,7 @@ ModeControls addModeControls(QWidget* view, const QFont& font)
     controls.modeStatus->setStyleSheet(
         "QLabel { color: #a00000; background: rgba(255, 255, 255, 220) }");
     controls.modeStatus->setVisible(false);
-    view->installEventFilter(new CornerKeeper(view, controls));
+    view->installEventFilter(new CornerKeeper(view, [controls] { placeModeControls(controls); }));
     return controls;
 }
 
@@ -155,6 +183,19 @@ void placeModeControls(const ModeControls& controls)
     row->adjustSize();
     row->move(row->parentWidget()->width() - row->width() - 8, 8);
     row->raise();
+}
+
+void setModeControlsFont(const ModeControls& controls, const QFont& font)
+{
+    const int side = QFontMetrics(font).capHeight();
+    for (QCheckBox* box : {controls.measuredValue, controls.exactMode}) {
+        box->setFont(font);
+        box->setStyleSheet(QString("QCheckBox::indicator { width: %1px; height: %1px }").arg(side));
+    }
+    controls.modeStatus->setFont(font);
+    // A style sheet's font is taken in again only when the sheet is.
+    controls.modeStatus->setStyleSheet(controls.modeStatus->styleSheet());
+    placeModeControls(controls);
 }
 
 void showModeStatus(const ModeControls& controls, const QString& text)

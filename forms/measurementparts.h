@@ -1,7 +1,5 @@
 #pragma once
 
-#include "plot/graphcolours.h"
-
 #include <QString>
 
 class Plot;
@@ -11,9 +9,10 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
-// The dense-gas forecast and the measurement over every disc in a results box: a legend over
-// the top of its graph, in the colours of the graph's line and curve, so that the box keeps its
-// height.
+// The dense-gas forecast and the measurement over every disc in a results box, so that the box
+// keeps its height: a legend over the top right corner of its graph, in the colours of the
+// graph's line and curve, clear of the nm axis at the left edge, and the count of paths beside
+// the box's title.
 struct MeasurementLabels
 {
     QWidget* legend;
@@ -22,7 +21,8 @@ struct MeasurementLabels
     QLabel* measured;      // "Все диски:", the mean ± its standard error
 };
 
-// Puts the legend over the plot; names end in the suffix (first, second).
+// Puts the legend over the plot and the count beside the title of the plot's box, in the font
+// given; names end in the suffix (first, second).
 MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFont& font);
 void retranslateMeasurementLegend(const MeasurementLabels& labels);
 // The texts: the dense gas's forecast, and the measurement (its mean, or its mean ± its
@@ -45,6 +45,8 @@ struct ModeControls
 ModeControls addModeControls(QWidget* view, const QFont& font);
 // Keeps the row in the view's top right corner; after the view's size or the fonts change.
 void placeModeControls(const ModeControls& controls);
+// The choices and the note in the font given, the check boxes' squares as tall as its digits.
+void setModeControlsFont(const ModeControls& controls, const QFont& font);
 // Shows the note, or hides it for an empty text.
 void showModeStatus(const ModeControls& controls, const QString& text);
 // Puts the note across the view, its top at that height.

@@ -1,5 +1,7 @@
 #include "gas/species.h"
 
+#include "gas/runsetup.h"
+
 #include <cmath>
 
 std::array<SpeciesParameters, 2> speciesOf(const RunParameters& p)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gas/runsetup.h"
-
 #include <array>
+
+struct RunParameters;
 
 // The two species, in the order of the discs: the first (red), then the second (blue).
 enum class Species

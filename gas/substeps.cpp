@@ -18,6 +18,26 @@ double smallestContact(const RunParameters& p)
     return smallest;
 }
 
+double pairCentreRate(const RunParameters& p, Species species)
+{
+    const std::array<SpeciesParameters, 2> all = speciesOf(p);
+    const SpeciesParameters& own = all[indexOf(species)];
+    if (own.count == 0)
+        return 0;
+    double rate = 0;
+    double weighted = 0;
+    for (const SpeciesParameters& partner : all) {
+        if (partner.count == 0)
+            continue;
+        const double contact = own.radius + partner.radius;
+        const double share =
+            partner.count * contact * std::sqrt(1 + double(own.mass) / partner.mass);
+        rate += share;
+        weighted += share * settledSpeed(p, own.mass + partner.mass) / contact;
+    }
+    return weighted / rate;
+}
+
 double denseGasFactor(const RunPoint& point)
 {
     return contactValue(std::min(0.5, packingFraction(point)));
@@ -45,10 +65,13 @@ int subStepsPerFrame(const RunPoint& point, double frameSeconds)
     };
     double steps = stepsFor(settledSpeed(p, lightest), contactReach * smallestContact(p));
     const double factor = denseGasFactor(point);
-    for (std::size_t k = 0; k < species.size(); ++k) {
+    for (Species which : bothSpecies) {
+        const int k = indexOf(which);
         const SpeciesParameters& s = species[k];
         if (s.count == 0)
             continue;
+        // A speed per nm of contact, so that the reach is the stride in nm of contact.
+        steps = std::max(steps, stepsFor(pairCentreRate(p, which), pairCentreReach));
         const double reach = s.mass < heaviest ? lighterSpeciesPathReach : freePathReach;
         steps = std::max(steps, stepsFor(settledSpeed(p, s.mass), reach * forecast[k] / factor));
     }

@@ -1,24 +1,41 @@
 #pragma once
 
 #include "gas/runsetup.h"
+#include "gas/species.h"
 
 // How finely a frame's simulated time is stepped. A collision is found only where two discs
-// overlap after a step, so a step must be short beside the lengths of the gas: a grazing pair
-// that crosses a contact's chord within one step is never seen, and in a dense gas, whose paths
-// are a few gaps long, the collisions a step finds late or misses lengthen the paths by about
-// half the step's share of a path. The frame is therefore split into k equal sub-steps, each a
-// whole step, with k the least number for which, per sub-step, the lightest species at its
-// settled rms speed moves at most contactReach of the smallest contact distance, and every
-// species at its own at most freePathReach of its free path in the dense gas (the fastest
-// discs go about three times as far), or lighterSpeciesPathReach for a species lighter than
-// another one present: in a mixture the light discs ran long against the exact engine at the
-// coarser share.
+// overlap after a step, so a step must be short beside the lengths of the gas. The frame is
+// split into k equal sub-steps, each a whole step, with k the least number for which, per
+// sub-step:
+// - the lightest species at its settled rms speed moves at most contactReach of the smallest
+//   contact distance: a grazing pair that crosses a contact's chord within one step is never
+//   seen;
+// - for every species, the centre of mass of a pair that collides, at its settled rms speed,
+//   moves at most pairCentreReach of the pair's contact distance, on average over the
+//   species' collisions (pairCentreRate): a disc's scan meets the discs after it in index
+//   order where the previous sub-step left them, so each pair is also tested once a sub-step
+//   off its path by the drift of its centre of mass, and the step finds collisions in a band
+//   that much wider than contact; the paths come out short by about that share over
+//   2 sqrt(pi);
+// - every species at its own settled rms speed moves at most freePathReach of its free path
+//   in the dense gas (the fastest discs go about three times as far), or
+//   lighterSpeciesPathReach for a species lighter than another one present: in a dense gas,
+//   whose paths are a few gaps long, the collisions a step finds late or misses lengthen the
+//   paths by about half the step's share of a path, and in a mixture the light discs ran
+//   long against the exact engine at the coarser share.
 constexpr double contactReach = 0.05;
+constexpr double pairCentreReach = 0.014;
 constexpr double freePathReach = 0.015;
-constexpr double lighterSpeciesPathReach = 0.012;
+constexpr double lighterSpeciesPathReach = 0.009;
 
 // The smallest sum of two radii among the species present, nm.
 double smallestContact(const RunParameters& parameters);
+
+// The settled rms speed of the centre of mass of a colliding pair (m/s) over the pair's
+// contact distance (nm), averaged over the collisions of a disc of the given species: each
+// species present weighs with its share of the forecast's collision rate, its count times
+// the contact distance times the relative-speed factor. 0 for a species without discs.
+double pairCentreRate(const RunParameters& parameters, Species species);
 
 // The factor by which the dense gas shortens the forecast's free paths, for the policy: the
 // contact value (contactValue) at the packing, packings above one half (a liquid or a jammed

@@ -1,17 +1,19 @@
 #include "lab/labtool.h"
 
-#include "lab/distributionplot.h"
-#include "lab/filename.h"
-#include "lab/labtext.h"
-#include "lab/merge.h"
-#include "lab/options.h"
-#include "lab/outputfile.h"
-#include "lab/picture.h"
-#include "lab/report.h"
-#include "lab/runqueue.h"
-#include "lab/seedaverage.h"
-#include "lab/shards.h"
-#include "lab/sweepplot.h"
+#include "lab/measurement/seedaverage.h"
+#include "lab/options/commandline.h"
+#include "lab/outputs/csv.h"
+#include "lab/outputs/filename.h"
+#include "lab/outputs/outputfile.h"
+#include "lab/outputs/table.h"
+#include "lab/pictures/distributionplot.h"
+#include "lab/pictures/picture.h"
+#include "lab/pictures/sweepplot.h"
+#include "lab/runs/merge.h"
+#include "lab/runs/partfile.h"
+#include "lab/runs/runqueue.h"
+#include "lab/runs/shards.h"
+#include "lab/text/labtext.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -278,7 +280,8 @@ private:
 
 QString pointRows(const LabOptions& options, const PointResult& point)
 {
-    QString text = tableRows(options, point.measurement);
+    QString text =
+        tableRows(point.measurement, options.sweeping ? SweptCell::value : SweptCell::none);
     if (point.exact)
         text += comparisonRows(point.measurement, *point.exact);
     return text;
@@ -288,10 +291,11 @@ QString pointRows(const LabOptions& options, const PointResult& point)
 QString seedSweepMean(const LabOptions& options, const Results& results)
 {
     const QVector<Measurement> measurements = results.measurements();
-    if (!options.sweeping || options.sweep.name != QLatin1String("seed") || measurements.size() < 2)
+    if (!sweepsSeed(options) || measurements.size() < 2)
         return {};
-    return tableRows(options, averageOverSeeds(std::vector<Measurement>(measurements.begin(),
-                                                                        measurements.end())));
+    return tableRows(
+        averageOverSeeds(std::vector<Measurement>(measurements.begin(), measurements.end())),
+        SweptCell::mean);
 }
 
 QByteArray plotContent(const LabOptions& options, const Results& results)
@@ -299,28 +303,39 @@ QByteArray plotContent(const LabOptions& options, const Results& results)
     const QString title = QLatin1String(toolName);
     if (options.histogram != Histogram::none) {
         const std::vector<const Distributions*> runs = results.distributions();
-        return pictureBytes(options.plotPath, title, [&](QPainter& painter) {
-            drawDistributionPlot(painter, options.histogram, options, runs);
-        });
+        const DistributionSeries series{options.histogram, options.point.parameters,
+                                        double(options.steps) * options.stepNanoseconds, runs};
+        return pictureBytes(options.plotPath, title,
+                            [&](QPainter& painter) { drawDistributionPlot(painter, series); });
     }
-    const QVector<Measurement> measurements = results.measurements();
+    const SweepSeries series{
+        options.sweep, [&](double value) { return runSpecAt(options, value, options.seed).point; },
+        options.frames, options.substeps, results.measurements()};
     return pictureBytes(options.plotPath, title,
-                        [&](QPainter& painter) { drawSweepPlot(painter, options, measurements); });
+                        [&](QPainter& painter) { drawSweepPlot(painter, series); });
 }
+
+// How standard output has fared by the time the files are written.
+enum class StandardOutput
+{
+    works,
+    failed
+};
 
 // Writes the finished points into the files, all of them or none: the CSV gets every point's
 // row (the exact runs too when comparing) or the distribution, the picture the points of the
 // options' method or the distribution.
 // A CSV meant for standard output is left out once standard output has failed.
 QString writeOutputs(const LabOptions& options, const LabEnvironment& environment,
-                     const Outputs& outputs, const Results& results, bool standardOutputWorks)
+                     const Outputs& outputs, const Results& results, StandardOutput standardOutput)
 {
     QVector<OutputContent> contents;
-    if (outputs.csv && (standardOutputWorks || !outputs.csv->isStandardOutput()))
+    if (outputs.csv &&
+        (standardOutput == StandardOutput::works || !outputs.csv->isStandardOutput()))
         contents.append(
             {outputs.csv.get(), options.histogram != Histogram::none
                                     ? distributionCsv(options.histogram, results.distributions())
-                                    : csvText(results.rows(), options.substeps)});
+                                    : csvText(results.rows())});
     if (outputs.plot) {
         if (environment.prepareDrawing)
             environment.prepareDrawing();
@@ -451,12 +466,13 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     std::vector<RunOutcome> partOutcomes;
     Results results(options, specs.size());
     ProgressLine progress(err, environment.showProgress);
-    const QueueSettings settings{options.steps,
-                                 options.jobs > 0 ? options.jobs : availableCores(),
-                                 options.method,
-                                 options.compare,
-                                 options.histogram != Histogram::none,
-                                 environment.interrupted};
+    QueueSettings settings;
+    settings.steps = options.steps;
+    settings.jobs = options.jobs > 0 ? options.jobs : availableCores();
+    settings.method = options.method;
+    settings.compare = options.compare;
+    settings.distributions = options.histogram != Histogram::none;
+    settings.interrupted = environment.interrupted;
     const auto showReady = [&](Results::Take take) {
         const QVector<PointResult> ready = results.takeReady(take);
         if (!outputError.isEmpty())
@@ -526,8 +542,10 @@ int runLabTool(const QStringList& arguments, QTextStream& out, QTextStream& err,
     if (!sharded && results.points().isEmpty())
         return status;
     const QString error =
-        sharded ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
-                : writeOutputs(options, environment, outputs, results, outputError.isEmpty());
+        sharded
+            ? writeTogether({{outputs.csv.get(), partText(options, runs, partOutcomes)}})
+            : writeOutputs(options, environment, outputs, results,
+                           outputError.isEmpty() ? StandardOutput::works : StandardOutput::failed);
     if (!error.isEmpty())
         return fail(err, error, exitOutputFailed);
     return status;

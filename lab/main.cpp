@@ -1,6 +1,6 @@
-#include "lab/filename.h"
-#include "lab/labtext.h"
 #include "lab/labtool.h"
+#include "lab/outputs/filename.h"
+#include "lab/text/labtext.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,29 +1,23 @@
 #include "plot/graphview.h"
 
+#include "plot/ticks/ticks.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QColor axisColour(90, 90, 90);
 
-} // namespace
+// The ns axis's ticks stand one and a half of their labels' widths apart at least, so that
+// a graph's width shows a few of them.
+constexpr double labelWidthsPerTick = 1.5;
 
-double tickStep(double range, int ticks)
-{
-    if (!(range > 0) || ticks < 1)
-        return 1;
-    const double rough = range / ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
+} // namespace
 
 GraphView::GraphView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {}
 
@@ -36,10 +30,11 @@ void GraphView::setAxes(const QTransform& newGraph, const QPointF& newOrigin,
     viewport()->update();
 }
 
-void GraphView::drawForeground(QPainter* painter, const QRectF&)
+GraphView::Axes GraphView::axes() const
 {
+    Axes axes;
     if (!(nanosecondsPerSecond > 0) || graph.isIdentity())
-        return;
+        return axes;
     // Graph coordinates (s, nm) to the viewport's pixels.
     const QTransform toScene = graph * QTransform::fromTranslate(origin.x(), origin.y());
     const QTransform toPixels = toScene * viewportTransform();
@@ -47,57 +42,87 @@ void GraphView::drawForeground(QPainter* painter, const QRectF&)
     const QRect pixels = viewport()->rect();
     const QPointF topLeft = fromPixels.map(QPointF(pixels.topLeft()));
     const QPointF bottomRight = fromPixels.map(QPointF(pixels.bottomRight()));
-    const double firstSecond = topLeft.x();
-    const double lastSecond = bottomRight.x();
-    const double lowest = std::max(0.0, bottomRight.y());
-    const double highest = topLeft.y();
 
+    const QFontMetrics metrics(font());
+    const int digitHeight = metrics.capHeight();
+    // Apart by a third of a digit's height, and a pixel for the rounding, numbers read as two.
+    const int apart = digitHeight + std::max(2, digitHeight / 3) + 1;
+    const int tickLength = std::max(4, metrics.height() / 4);
+    const int edge = 2;
+    const auto label = [&metrics, digitHeight](Label::Axis axis, const QString& text,
+                                               QPoint baseline) {
+        const QRect glyphs(baseline.x(), baseline.y() - digitHeight + 1,
+                           metrics.horizontalAdvance(text), digitHeight);
+        return Label{axis, text, baseline, glyphs};
+    };
+
+    // nm up the left edge, from 0, each number standing on its tick, as close as they read
+    // apart; the lowest names the unit.
+    const double pixelsPerNanometre =
+        std::abs(toPixels.map(QPointF(0, 0)).y() - toPixels.map(QPointF(0, 1)).y());
+    const double nmStep = tickStep(apart / pixelsPerNanometre, 1, tickMantissas::withQuarters);
+    const double lowest = std::max(0.0, bottomRight.y());
+    const QString nanometres = QCoreApplication::translate("Demonstration", "нм");
+    int columnRight = 0;
+    for (double k = std::ceil(lowest / nmStep); k * nmStep <= topLeft.y(); ++k) {
+        const double nm = k * nmStep;
+        const int y = qRound(toPixels.map(QPointF(0, nm)).y());
+        QString text = QString::number(nm);
+        if (axes.labels.isEmpty())
+            text += ' ' + nanometres;
+        const Label number = label(Label::nanometres, text, QPoint(edge, y - edge));
+        if (number.glyphs.top() < pixels.top() || y > pixels.bottom() ||
+            number.glyphs.intersects(reserved))
+            continue;
+        axes.labels.append(number);
+        axes.ticks.append(QLine(0, y, number.glyphs.right() + edge, y));
+        columnRight = std::max(columnRight, number.glyphs.right());
+    }
+
+    // ns along the bottom, from the start of the run, clear of the nm axis's numbers and of
+    // the unit in the corner.
+    const int bottom = pixels.bottom();
+    const int baseline = bottom - tickLength - metrics.descent();
+    const QString nanoseconds = QCoreApplication::translate("Demonstration", "нс");
+    const Label unit =
+        label(Label::nanoseconds, nanoseconds,
+              QPoint(pixels.right() - metrics.horizontalAdvance(nanoseconds) - edge, baseline));
+    const double nsFirst = std::max(0.0, topLeft.x() * nanosecondsPerSecond);
+    const double nsLast = bottomRight.x() * nanosecondsPerSecond;
+    // The width of the longest number the axis shows, with a space on either side.
+    const int labelWidth = metrics.horizontalAdvance(' ' + QString::number(qRound(nsLast)) + ' ');
+    const double pixelsPerNanosecond =
+        std::abs(toPixels.map(QPointF(1, 0)).x() - toPixels.map(QPointF(0, 0)).x()) /
+        nanosecondsPerSecond;
+    const double nsStep = tickStep(labelWidthsPerTick * labelWidth / pixelsPerNanosecond, 1,
+                                   tickMantissas::roundNumbers);
+    for (double k = std::ceil(nsFirst / nsStep); k * nsStep <= nsLast; ++k) {
+        const double ns = k * nsStep;
+        const int x = qRound(toPixels.map(QPointF(ns / nanosecondsPerSecond, 0)).x());
+        axes.ticks.append(QLine(x, bottom - tickLength, x, bottom));
+        const QString text = QString::number(ns);
+        const int width = metrics.horizontalAdvance(text);
+        const Label number = label(Label::nanoseconds, text, QPoint(x - width / 2, baseline));
+        if (number.glyphs.left() > columnRight + apart &&
+            number.glyphs.right() < unit.glyphs.left() - edge)
+            axes.labels.append(number);
+    }
+    axes.labels.append(unit);
+    return axes;
+}
+
+void GraphView::drawForeground(QPainter* painter, const QRectF&)
+{
+    const Axes shown = axes();
+    if (shown.labels.isEmpty())
+        return;
     painter->save();
     painter->resetTransform();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    const QFontMetrics metrics(font());
-    const int tickLength = std::max(4, metrics.height() / 4);
     painter->setFont(font());
-
-    // nm up the left edge, from 0, each number standing on its tick; the highest names the unit.
-    const double nmStep = tickStep(highest - lowest, 3);
-    const QString nanometres = QCoreApplication::translate("Demonstration", "нм");
     painter->setPen(axisColour);
-    double topmost = -1;
-    for (double nm = std::ceil(lowest / nmStep) * nmStep; nm <= highest; nm += nmStep) {
-        const int y = qRound(toPixels.map(QPointF(0, nm)).y());
-        if (y - metrics.ascent() < reservedTop || y > pixels.bottom() - metrics.height())
-            continue;
-        painter->drawLine(0, y, metrics.horizontalAdvance(QString::number(nm)) + 4, y);
-        painter->drawText(2, y - metrics.descent(), QString::number(nm));
-        topmost = nm;
-    }
-    if (topmost >= 0) {
-        const int y = qRound(toPixels.map(QPointF(0, topmost)).y());
-        painter->drawText(metrics.horizontalAdvance(QString::number(topmost) + ' ') + 2,
-                          y - metrics.descent(), nanometres);
-    }
-    // ns along the bottom, from the start of the run.
-    const double nsFirst = std::max(0.0, firstSecond * nanosecondsPerSecond);
-    const double nsLast = lastSecond * nanosecondsPerSecond;
-    const QString nanoseconds = QCoreApplication::translate("Demonstration", "нс");
-    const int labelWidth =
-        metrics.horizontalAdvance(QString::number(qRound(nsLast)) + "  " + nanoseconds);
-    const int ticks = std::max(1, pixels.width() / std::max(1, 2 * labelWidth));
-    const double nsStep = tickStep(nsLast - nsFirst, ticks);
-    const int bottom = pixels.bottom();
-    for (double ns = std::ceil(nsFirst / nsStep) * nsStep; ns <= nsLast; ns += nsStep) {
-        const int x = qRound(toPixels.map(QPointF(ns / nanosecondsPerSecond, 0)).x());
-        painter->setPen(axisColour);
-        painter->drawLine(x, bottom - tickLength, x, bottom);
-        const QString text = QString::number(ns);
-        const int width = metrics.horizontalAdvance(text);
-        const int unitLeft = pixels.right() - metrics.horizontalAdvance(nanoseconds) - 6;
-        if (x - width / 2 > 0 && x + width / 2 < unitLeft)
-            painter->drawText(x - width / 2, bottom - tickLength - metrics.descent(), text);
-    }
-    // The unit of time in the corner the numbers leave free.
-    painter->drawText(pixels.right() - metrics.horizontalAdvance(nanoseconds) - 2,
-                      bottom - tickLength - metrics.descent(), nanoseconds);
+    painter->drawLines(shown.ticks);
+    for (const Label& label : shown.labels)
+        painter->drawText(label.baseline, label.text);
     painter->restore();
 }

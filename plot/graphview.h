@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QLine>
+#include <QRect>
+#include <QString>
 #include <QTransform>
+#include <QVector>
 
 // The view of a graph, with its axes drawn over the scene where the view shows it: nm with a
-// few labelled ticks up the left edge, the model's time in ns with its ticks along the bottom.
+// few labelled ticks up the left edge, from 0 at the foot, and the model's time in ns with its
+// ticks along the bottom. The numbers are as large as the view's font, as close as they can
+// stand and still read apart.
 class GraphView : public QGraphicsView
 {
 public:
@@ -14,8 +20,31 @@ public:
     // of the model's time one second of the graph is.
     void setAxes(const QTransform& graph, const QPointF& origin, double nanosecondsPerSecond);
 
-    // The height at the top that something shows over, where no axis number is written.
-    void reserveTop(int pixels) { reservedTop = pixels; }
+    // The part of the viewport that something shows over, in its pixels, where no axis
+    // number is written.
+    void reserve(const QRect& pixels) { reserved = pixels; }
+
+    // A number or a unit that the axes write: its text, and the box its glyphs fill in the
+    // viewport's pixels, from the baseline up to the height of a digit.
+    struct Label
+    {
+        enum Axis
+        {
+            nanometres,
+            nanoseconds
+        };
+        Axis axis;
+        QString text;
+        QPoint baseline;
+        QRect glyphs;
+    };
+    struct Axes
+    {
+        QVector<Label> labels;
+        QVector<QLine> ticks;
+    };
+    // The axes as the view now shows them; none before the axes are set.
+    Axes axes() const;
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
@@ -24,8 +53,5 @@ private:
     QTransform graph;
     QPointF origin;
     double nanosecondsPerSecond = 0;
-    int reservedTop = 0;
+    QRect reserved;
 };
-
-// The tick step for a range: 1, 2 or 5 times a power of ten, giving about the number of ticks.
-double tickStep(double range, int ticks);

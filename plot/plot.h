@@ -12,7 +12,6 @@ class QGraphicsScene;
 class QGridLayout;
 class QPainterPath;
 class QPointF;
-class QResizeEvent;
 
 // The jitter of the displayed values, shared by all plots for the whole process and written
 // only by Plot: the calls counted since the last draw (1 at start) and the value drawn.
@@ -52,9 +51,11 @@ public:
     double forecastValue() const { return forecast; }
     // The tracked disc's free paths since the last reset, before the blend with the forecast.
     const RunningFreePath& freePaths() const { return paths; }
-    // Shows the widget over the top of the graph, as wide as the graph; the nm axis numbers
-    // keep below it. The axes write their numbers in the font given, the overlay's.
+    // Shows the widget over the top right corner of the graph, as large as it asks to be; the
+    // axes write no number under it. The overlay and the axes take the font given.
     void setOverlay(QWidget* overlay, const QFont& font);
+    // The font of the overlay and of the axes' numbers.
+    void setOverlayFont(const QFont& font);
     // The dense gas's forecast, at which the graph draws a second line beside the forecast's.
     void setDenseForecast(double value);
     // The measurement over every disc of the species at that model time (s): its running mean
@@ -72,9 +73,12 @@ public:
     void setPixelScale(double factor) { pixelScale = factor; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Scales the graph to the view's size: time at its fixed pace, the values from zero to
+    // twice the forecast in most of the height.
+    void fitToView();
     void placeOverlay();
     void addPoint();
     static double plotJitter();
@@ -87,6 +91,7 @@ private:
     GraphView* plotView = nullptr;
     QGraphicsScene* plotScene = nullptr;
     QGridLayout* plotLayout = nullptr;
+    QGraphicsLineItem* forecastLine = nullptr;
     CurveItem* curveItem = nullptr;
     QPainterPath* curvePath = nullptr;
     QGraphicsLineItem* denseLine = nullptr;
@@ -94,6 +99,7 @@ private:
     QPainterPath* measuredPath = nullptr;
     BandItem* bandItem = nullptr;
     QWidget* overlay = nullptr;
+    int overlayWidth = 0;
     double clockSeconds = 0.0;
     double pixelScale = 1.0;
 };

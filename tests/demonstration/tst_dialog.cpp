@@ -12,12 +12,15 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void russianCounts_data();
     void russianCounts();
     void closingWhileRunningStopsTheSteps();
+    void aFrameIsPaintedInOnePass();
 
 private:
     void clickStart();
@@ -60,6 +64,36 @@ private:
 
     std::unique_ptr<Demonstration> dialog;
 };
+
+namespace {
+
+// The viewports painted in each of the window's paints, the one that every update request to
+// the window makes.
+class PaintPasses : public QObject
+{
+public:
+    PaintPasses(const QObject* window, std::set<const QObject*> watched)
+        : window(window), watched(std::move(watched))
+    {}
+
+    std::vector<std::set<const QObject*>> passes;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && object == window)
+            passes.emplace_back();
+        if (event->type() == QEvent::Paint && !passes.empty() && watched.count(object))
+            passes.back().insert(object);
+        return false;
+    }
+
+private:
+    const QObject* window;
+    std::set<const QObject*> watched;
+};
+
+} // namespace
 
 void DialogTest::framePeriodRoundsUp()
 {
@@ -379,4 +413,35 @@ void DialogTest::closingWhileRunningStopsTheSteps()
 }
 
 QTEST_MAIN(DialogTest)
+// A frame changes the box, both graphs and the texts over them, and the window paints them in one
+// pass: a graph painted in a pass of its own paints and flushes the window once more every frame.
+void DialogTest::aFrameIsPaintedInOnePass()
+{
+    dialog->showNormal();
+    dialog->setGeometry(dialog->screen()->geometry());
+    QTest::qWait(100);
+    const QObject* box = dialog->findChild<QGraphicsView*>("view")->viewport();
+    std::set<const QObject*> all{box};
+    for (const char* name : {"plot_first", "plot_second"})
+        all.insert(dialog->findChild<Plot*>(name)->findChild<QGraphicsView*>()->viewport());
+    clickStart();
+    QTest::qWait(500);
+
+    PaintPasses recorder(dialog.get(), all);
+    qApp->installEventFilter(&recorder);
+    QTest::qWait(500);
+    qApp->removeEventFilter(&recorder);
+
+    int frames = 0;
+    for (const std::set<const QObject*>& pass : recorder.passes) {
+        if (pass.count(box) == 0) {
+            QVERIFY2(pass.empty(), "a graph painted in a pass without the box");
+            continue;
+        }
+        ++frames;
+        QVERIFY(pass == all);
+    }
+    QVERIFY(frames > 5);
+}
+
 #include "tst_dialog.moc"

@@ -1,12 +1,14 @@
 #include "demonstration/demonstration.h"
 #include "demonstration/particle.h"
 #include "densestgas.h"
+#include "forms/boxview.h"
 #include "gas/constants.h"
 #include "gas/runsetup.h"
 #include "gas/substeps.h"
 #include "plot/plot.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -69,6 +71,7 @@ private slots:
     void cleanup();
     void pauseKeepsTheGasAndTheClock();
     void clearingTrajectoriesKeepsTheRun();
+    void trackedDiscsAreRinged();
     void gasesAtTheEdgeOfPacking_data();
     void gasesAtTheEdgeOfPacking();
     void slowClockFigureIsTheRateReached();
@@ -188,6 +191,58 @@ void LectureTest::clearingTrajectoriesKeepsTheRun()
         QVERIFY(trajectories[k]->path().elementCount() < 10);
         QCOMPARE(trajectories[k]->path().currentPosition(),
                  QPointF(disc.x + disc.radius, disc.y + disc.radius));
+    }
+}
+
+// The view rings each tracked disc over everything, its trajectory's colour between dark edges,
+// wherever the disc goes; a fresh run rings its own discs.
+void LectureTest::trackedDiscsAreRinged()
+{
+    auto* view = dialog->findChild<BoxView*>("view");
+    QVERIFY(view);
+    for (int run = 0; run < 2; ++run) {
+        click("btn_start");
+        click("btn_stop");
+        for (int frame = 0; frame < 120; ++frame)
+            dialog->advanceBy(frameTime);
+        const int tracked[] = {0, dialog->findChild<QSpinBox*>("num_particles_type_1")->value()};
+        const QColor colours[] = {QColor(220, 0, 0), QColor(0, 0, 220)};
+        QCOMPARE(view->marks().size(), 2);
+        const QImage shown = view->viewport()->grab().toImage();
+        for (int k = 0; k < 2; ++k) {
+            const BoxView::Mark& mark = view->marks()[k];
+            const Particle& disc = dialog->runParticles()[tracked[k]];
+            QCOMPARE(mark.disc, &disc);
+            QCOMPARE(mark.colour, colours[k]);
+            // Along a radius, from the disc out: the ring's colour, and dark on either side.
+            const QPointF centre(disc.x + disc.radius, disc.y + disc.radius);
+            const double ring = disc.radius + BoxView::markGap;
+            bool coloured = false;
+            int darkBefore = 0;
+            int darkAfter = 0;
+            for (double r = ring - 5; r <= ring + 5; r += 0.5) {
+                for (const QPointF& direction :
+                     {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+                    const QPoint at = view->mapFromScene(centre + r * direction);
+                    if (!shown.valid(at))
+                        continue;
+                    // The dark edges are a line wide, and blend with the ring's colour.
+                    const QColor pixel = shown.pixelColor(at);
+                    const bool dark = std::max({pixel.red(), pixel.green(), pixel.blue()}) < 140;
+                    const bool isColour = std::abs(pixel.red() - colours[k].red()) < 50 &&
+                                          std::abs(pixel.blue() - colours[k].blue()) < 50 &&
+                                          pixel.green() < 60;
+                    coloured = coloured || isColour;
+                    (r < ring ? darkBefore : darkAfter) += dark;
+                }
+            }
+            QVERIFY2(coloured && darkBefore > 0 && darkAfter > 0,
+                     qPrintable(QString("disc %1: colour %2, dark %3 and %4")
+                                    .arg(tracked[k])
+                                    .arg(coloured)
+                                    .arg(darkBefore)
+                                    .arg(darkAfter)));
+        }
     }
 }
 

@@ -9,8 +9,8 @@
 #include "gas/gastally.h"
 #include "gas/runsetup.h"
 #include "gas/substeps.h"
-#include "lab/exactmeasurement.h"
-#include "lab/measurement.h"
+#include "lab/measurement/exactmeasurement.h"
+#include "lab/measurement/measurement.h"
 #include "plot/plot.h"
 
 #include <QCheckBox>
@@ -185,7 +185,7 @@ void MeasurementTest::valueShowsTheChoice()
     // A gas whose tracked discs lie far from the measurement over every disc after a few
     // frames: few paths each.
     setForm(dense);
-    startFromSeed(5);
+    startFromSeed(4);
     runFrames(30);
     QTest::mouseClick(choice, Qt::LeftButton);
     if (!measured)

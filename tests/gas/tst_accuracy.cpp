@@ -29,11 +29,14 @@ class TravelledTally
 public:
     explicit TravelledTally(int discs) : sums(discs, 0.0), counts(discs, 0) {}
 
-    void add(int disc, double length, bool completed)
+    // A path the disc's collision closed.
+    void addPath(int disc, double length)
     {
         sums[disc] += length;
-        counts[disc] += completed ? 1 : 0;
+        ++counts[disc];
     }
+    // The disc's unfinished last path: its length counts, but it is not a path.
+    void addOpenPath(int disc, double length) { sums[disc] += length; }
 
     Travelled result() const
     {
@@ -58,12 +61,21 @@ private:
     std::vector<long long> counts;
 };
 
+// Whether the paths are gathered for each species or for both pooled into one.
+enum class Pooling
+{
+    bySpecies,
+    pooled
+};
+
 // The gas set up from the seed, run for the given frames of the demonstration's 17 ms, each
 // in the given sub-steps, with every disc's path followed as the dialog follows its tracked
 // disc's. Paths count from a disc's first collision on; the unfinished last one adds its length
-// but is not a path. Returns red and blue, or both pooled where the species are alike.
-std::vector<Travelled> travelledMeans(const RunPoint& point, int frames, int substeps, bool pooled)
+// but is not a path. Returns red and blue, or both pooled into one.
+std::vector<Travelled> travelledMeans(const RunPoint& point, int frames, int substeps,
+                                      Pooling pooling)
 {
+    const bool pooled = pooling == Pooling::pooled;
     const RunParameters& p = point.parameters;
     const int count = p.countFirst + p.countSecond;
     std::vector<Disc> discs(count);
@@ -92,13 +104,13 @@ std::vector<Travelled> travelledMeans(const RunPoint& point, int frames, int sub
             collided[i] = false;
             const double length = paths[i].close(discs[i]);
             if (sampling[i])
-                tallyOf(i).add(slot(i), length, true);
+                tallyOf(i).addPath(slot(i), length);
             sampling[i] = true;
         }
     }
     for (int i = 0; i < count; ++i) {
         if (sampling[i])
-            tallyOf(i).add(slot(i), paths[i].travelled(), false);
+            tallyOf(i).addOpenPath(slot(i), paths[i].travelled());
     }
     if (pooled)
         return {first.result()};
@@ -156,9 +168,10 @@ void AccuracyTest::policyMatchesFineStep()
 
     const RunParameters& p = point.parameters;
     const bool alike = p.massFirst == p.massSecond && p.radiusFirst == p.radiusSecond;
+    const Pooling pooling = alike ? Pooling::pooled : Pooling::bySpecies;
     const int substeps = subStepsPerFrame(point, frameTime);
-    const std::vector<Travelled> policy = travelledMeans(point, frames, substeps, alike);
-    const std::vector<Travelled> fine = travelledMeans(point, frames, 4 * substeps, alike);
+    const std::vector<Travelled> policy = travelledMeans(point, frames, substeps, pooling);
+    const std::vector<Travelled> fine = travelledMeans(point, frames, 4 * substeps, pooling);
     const Forecasts forecasts = computeForecasts(p, point.box);
     for (std::size_t s = 0; s < policy.size(); ++s) {
         const double forecast = s == 0 ? forecasts.first : forecasts.second;
@@ -178,8 +191,8 @@ void AccuracyTest::defaultGasMeetsForecast()
     const RunPoint point{{1273, 2, 3, 350, 2, 2, 350}, {1000, 800}};
     const Forecasts forecasts = computeForecasts(point.parameters, point.box);
     const std::vector<Travelled> policy =
-        travelledMeans(point, 1000, subStepsPerFrame(point, frameTime), false);
-    const std::vector<Travelled> plain = travelledMeans(point, 1000, 1, false);
+        travelledMeans(point, 1000, subStepsPerFrame(point, frameTime), Pooling::bySpecies);
+    const std::vector<Travelled> plain = travelledMeans(point, 1000, 1, Pooling::bySpecies);
     for (int s = 0; s < 2; ++s) {
         const double forecast = s == 0 ? forecasts.first : forecasts.second;
         QVERIFY2(std::abs(policy[s].mean / forecast - 1) < 0.05,

@@ -1,3 +1,4 @@
+#include "discs.h"
 #include "gas/constants.h"
 #include "gas/pairgrid.h"
 #include "gas/runsetup.h"
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 Q_DECLARE_METATYPE(RunPoint)
@@ -35,6 +37,67 @@ bool inside(const Disc& p, const Box& box)
     return p.x >= 0 && p.x <= box.width - p.width && p.y >= 0 && p.y <= box.height - p.height;
 }
 
+// Encounters of two discs of one radius alone in a wide box, the first of a species of mass
+// massP, the second of massQ, both with the gas's settled Maxwell velocities, each sent past
+// the other on straight paths whose impact parameter is spread evenly over two contact
+// distances on either side. Gives the collisions the step makes at sub-steps of dt beyond the
+// encounters whose paths come within contact, less those it misses, as a share of the
+// encounters within contact, and its error.
+struct ExtraCollisions
+{
+    double share;
+    double error;
+};
+
+ExtraCollisions extraCollisions(const RunParameters& p, int massP, int massQ, double radius,
+                                double dt)
+{
+    constexpr int encounters = 60000;
+    std::mt19937_64 random(20261226);
+    std::normal_distribution<double> normal;
+    std::uniform_real_distribution<double> uniform;
+    // The settled speed is the rms of two components.
+    const double spreadP = settledDiscSpeed(p, massP) / std::sqrt(2.0);
+    const double spreadQ = settledDiscSpeed(p, massQ) / std::sqrt(2.0);
+    const double contact = 2 * radius;
+    const Box box{1000000, 1000000};
+    std::vector<Disc> pair(2);
+    const DiscSpan span(pair.data(), 2);
+    int touching = 0;
+    int added = 0;
+    int missed = 0;
+    for (int e = 0; e < encounters; ++e) {
+        const double vxP = spreadP * normal(random);
+        const double vyP = spreadP * normal(random);
+        const double ux = spreadQ * normal(random) - vxP;
+        const double uy = spreadQ * normal(random) - vyP;
+        const double relative = std::hypot(ux, uy);
+        // Sampled along the path at a random phase of the sub-step.
+        const double start = 3 * contact + uniform(random) * relative * dt;
+        const double impact = contact * (4 * uniform(random) - 2);
+        // Pairs that hardly move apart would take long to pass; the drift's share does not
+        // depend on the relative speed.
+        const long long subSteps = static_cast<long long>(std::ceil(2 * start / (relative * dt)));
+        if (subSteps > 100000)
+            continue;
+        const double centre = box.width / 2.0;
+        placeDisc(pair[0], centre, centre, radius, vxP, vyP, massP);
+        placeDisc(pair[1], centre + (-start * ux - impact * uy) / relative,
+                  centre + (-start * uy + impact * ux) / relative, radius, ux + vxP, uy + vyP,
+                  massQ);
+        bool collided = false;
+        for (long long step = 0; step < subSteps && !collided; ++step) {
+            advanceDiscsByPairScan(span, box, dt, TrackedIndices{-1, -1});
+            collided = pair[0].vx != vxP || pair[0].vy != vyP;
+        }
+        const bool touches = std::abs(impact) < contact;
+        touching += touches ? 1 : 0;
+        added += collided && !touches ? 1 : 0;
+        missed += touches && !collided ? 1 : 0;
+    }
+    return {double(added - missed) / touching, std::sqrt(double(added + missed)) / touching};
+}
+
 } // namespace
 
 class SubStepTest : public QObject
@@ -48,6 +111,11 @@ private slots:
     void policyKeepsTheReach();
     void denseGasFactorOfPacking_data();
     void denseGasFactorOfPacking();
+    void pairCentreRateWeighsThePartners_data();
+    void pairCentreRateWeighsThePartners();
+    void subStepsGrowAsTheRadiusFalls();
+    void scanOrderWidensContactByThePairCentresDrift_data();
+    void scanOrderWidensContactByThePairCentresDrift();
     void ticksOnTimeRunTheFrames();
     void lateTickDropsWhatTheBudgetCannotTake();
     void costlyGasRunsSlowerWithFullSubSteps();
@@ -99,7 +167,7 @@ void SubStepTest::policyKeepsTheReach_data()
         << RunPoint{{1, 99, 10, 100, 99, 10, 100}, {3000, 3000}} << false;
 }
 
-// The least number of sub-steps for which the settled speeds keep within both reaches.
+// The least number of sub-steps for which the settled speeds keep within every reach.
 void SubStepTest::policyKeepsTheReach()
 {
     QFETCH(RunPoint, point);
@@ -110,6 +178,9 @@ void SubStepTest::policyKeepsTheReach()
     // The share of each length that one frame's motion covers.
     const double contactShare = settledDiscSpeed(p, std::min(p.massFirst, p.massSecond)) *
                                 frameTime / (contactReach * smallestContact(p));
+    const double pairShare =
+        std::max(pairCentreRate(p, Species::first), pairCentreRate(p, Species::second)) *
+        metresToNanometres * frameTime / pairCentreReach;
     // A species lighter than the other keeps to the finer share.
     const auto reach = [&p](int mass) {
         return mass < std::max(p.massFirst, p.massSecond) ? lighterSpeciesPathReach : freePathReach;
@@ -118,12 +189,13 @@ void SubStepTest::policyKeepsTheReach()
                                           forecasts.first / reach(p.massFirst),
                                       settledDiscSpeed(p, p.massSecond) * frameTime * factor /
                                           forecasts.second / reach(p.massSecond));
+    const double largest = std::max({contactShare, pairShare, pathShare});
 
     const int k = subStepsPerFrame(point, frameTime);
     QVERIFY(k >= 1);
-    QVERIFY(contactShare / k <= 1 && pathShare / k <= 1);
-    QVERIFY(k == 1 || std::max(contactShare, pathShare) / (k - 1) > 1);
-    QCOMPARE(pathShare > contactShare, denseGasDecides);
+    QVERIFY(largest / k <= 1);
+    QVERIFY(k == 1 || largest / (k - 1) > 1);
+    QCOMPARE(pathShare == largest, denseGasDecides);
 }
 
 void SubStepTest::denseGasFactorOfPacking_data()
@@ -145,6 +217,116 @@ void SubStepTest::denseGasFactorOfPacking()
     QFETCH(double, expected);
     QVERIFY2(std::abs(denseGasFactor(point) - expected) < 1e-4,
              qPrintable(QString::number(denseGasFactor(point), 'g', 8)));
+}
+
+void SubStepTest::pairCentreRateWeighsThePartners_data()
+{
+    QTest::addColumn<RunPoint>("point");
+    QTest::addColumn<int>("species");
+    QTest::addColumn<double>("expected");
+    // Equal masses and counts: the partners weigh as their contact distances, so each species'
+    // rate is the drift of a pair of mass 4 over the mean of its two contact distances, 6 and 5
+    // nm for red, 5 and 4 for blue.
+    const double drift = settledSpeed(defaults.parameters, 4);
+    QTest::newRow("defaults, red") << defaults << 0 << drift * 2 / 11;
+    QTest::newRow("defaults, blue") << defaults << 1 << drift * 2 / 9;
+    // Mass 1 among 99, radii 2: own collisions weigh 4 sqrt(2), the others' 4 sqrt(100/99); the
+    // light pair drifts at the settled speed of mass 2, the mixed one at that of mass 100.
+    const RunPoint mixed{{1273, 1, 2, 100, 99, 2, 100}, {1000, 800}};
+    const double own = std::sqrt(2.0);
+    const double other = std::sqrt(100.0 / 99);
+    QTest::newRow("light among heavy")
+        << mixed << 0
+        << (own * settledSpeed(mixed.parameters, 2) + other * settledSpeed(mixed.parameters, 100)) /
+               (own + other) / 4;
+    QTest::newRow("one species") << RunPoint{{1273, 7, 5, 300, 3, 2, 0}, {1000, 800}} << 0
+                                 << settledSpeed({1273, 7, 5, 300, 3, 2, 0}, 14) / 10;
+    QTest::newRow("a species without discs")
+        << RunPoint{{1273, 7, 5, 300, 3, 2, 0}, {1000, 800}} << 1 << 0.0;
+}
+
+void SubStepTest::pairCentreRateWeighsThePartners()
+{
+    QFETCH(RunPoint, point);
+    QFETCH(int, species);
+    QFETCH(double, expected);
+    const double rate = pairCentreRate(point.parameters, bothSpecies[species]);
+    QVERIFY2(std::abs(rate - expected) <= 1e-12 * expected,
+             qPrintable(QStringLiteral("%1 against %2").arg(rate).arg(expected)));
+}
+
+// In a dilute gas of one mass the pair's drift decides: at a fixed count the sub-steps go with
+// one over the contact distance.
+void SubStepTest::subStepsGrowAsTheRadiusFalls()
+{
+    const auto dilute = [](int radius) {
+        return RunPoint{{1273, 2, radius, 100, 2, radius, 100}, {1000, 800}};
+    };
+    const double drift = settledDiscSpeed(dilute(10).parameters, 4) * frameTime;
+    int previous = 0;
+    for (int radius : {10, 7, 5, 3, 2}) {
+        const int k = subStepsPerFrame(dilute(radius), frameTime);
+        QCOMPARE(k, int(std::ceil(drift / (pairCentreReach * 2 * radius))));
+        QVERIFY2(k > previous, qPrintable(QStringLiteral("radius %1: %2").arg(radius).arg(k)));
+        previous = k;
+    }
+    QVERIFY2(previous >= 70, qPrintable(QString::number(previous)));
+}
+
+void SubStepTest::scanOrderWidensContactByThePairCentresDrift_data()
+{
+    QTest::addColumn<RunPoint>("point");
+    QTest::addColumn<int>("massP");
+    QTest::addColumn<int>("massQ");
+    QTest::addColumn<bool>("onlyPair");
+    // 0 for the policy's.
+    QTest::addColumn<int>("subSteps");
+    const RunPoint dilute{{1273, 2, 2, 100, 2, 2, 100}, {1000, 800}};
+    QTest::newRow("dilute") << dilute << 2 << 2 << true << 0;
+    QTest::newRow("hot and light")
+        << RunPoint{{3000, 1, 2, 100, 1, 2, 100}, {1000, 800}} << 1 << 1 << true << 0;
+    // The light disc is the faster, but the pair's centre of mass moves with the heavy one.
+    const RunPoint mixed{{1273, 1, 2, 100, 99, 2, 100}, {1000, 800}};
+    QTest::newRow("light before heavy") << mixed << 1 << 99 << false << 0;
+    QTest::newRow("heavy before light") << mixed << 99 << 1 << false << 0;
+    // At a tenth of the frame the drift is a large share of contact, and grazing pairs are
+    // missed.
+    QTest::newRow("coarse") << dilute << 2 << 2 << false << 10;
+}
+
+// A disc's scan meets the discs after it where the previous sub-step left them, so a pair is
+// tested once a sub-step off its path by the drift of its centre of mass across the path, and
+// collides in a band that much wider than contact: E|V⊥| dt / (2 σ) = V_rms dt / (2√π σ) more
+// collisions. Where that pair is the gas's only one, the policy's sub-step holds it to its
+// reach over 2√π.
+void SubStepTest::scanOrderWidensContactByThePairCentresDrift()
+{
+    QFETCH(RunPoint, point);
+    QFETCH(int, massP);
+    QFETCH(int, massQ);
+    QFETCH(bool, onlyPair);
+    QFETCH(int, subSteps);
+    const RunParameters& p = point.parameters;
+    const double dt = frameTime / (subSteps > 0 ? subSteps : subStepsPerFrame(point, frameTime));
+    const double radius = p.radiusFirst;
+    const ExtraCollisions extra = extraCollisions(p, massP, massQ, radius, dt);
+    const double contact = 2 * radius;
+    const double drift = settledDiscSpeed(p, massP + massQ) * dt / (2 * std::sqrt(pi) * contact);
+    // Grazing pairs whose paths cross the contact circle within one sub-step are missed: a
+    // share of (u dt / σ)² / 6 for a relative speed u.
+    const double relative = std::hypot(settledDiscSpeed(p, massP), settledDiscSpeed(p, massQ));
+    const double missed = std::pow(relative * dt / contact, 2) / 6;
+    const double expected = drift - missed;
+    const QString measured = QStringLiteral("%1 ± %2 against %3 (drift %4, missed %5)")
+                                 .arg(extra.share, 0, 'g', 3)
+                                 .arg(extra.error, 0, 'g', 2)
+                                 .arg(expected, 0, 'g', 3)
+                                 .arg(drift, 0, 'g', 3)
+                                 .arg(missed, 0, 'g', 3);
+    QVERIFY2(std::abs(extra.share - expected) < 4 * extra.error, qPrintable(measured));
+    if (onlyPair)
+        QVERIFY2(extra.share < pairCentreReach / (2 * std::sqrt(pi)) + 4 * extra.error,
+                 qPrintable(measured));
 }
 
 // Ticks 16, 17 and 18 ms apart, as the timer gives them: each sub-step has the policy's length,
@@ -170,11 +352,15 @@ void SubStepTest::ticksOnTimeRunTheFrames()
 }
 
 // A stalled machine's tick of 50 frames takes three frames' worth and drops the rest: the
-// next tick on time runs one frame again.
+// next tick on time runs one frame again. Heavy discs, whose three frames fit the budget of
+// disc moves.
 void SubStepTest::lateTickDropsWhatTheBudgetCannotTake()
 {
-    FrameSchedule schedule(defaults, frameTime);
+    const RunPoint heavy{{1273, 99, 3, 350, 99, 2, 350}, {1000, 800}};
+    FrameSchedule schedule(heavy, frameTime);
     const int k = schedule.subStepsPerFrame();
+    QVERIFY2(FrameSchedule::maxFramesPerTick * k * 700 <= FrameSchedule::discStepsPerTick,
+             qPrintable(QString::number(k)));
     QCOMPARE(schedule.subStepsForTick(50 * frameTime), FrameSchedule::maxFramesPerTick * k);
     QCOMPARE(schedule.subStepsForTick(frameTime), k);
 }

@@ -1,5 +1,6 @@
-#include "lab/distributionfit.h"
-#include "lab/exactmeasurement.h"
+#include "lab/measurement/distributionfit.h"
+#include "lab/measurement/exactmeasurement.h"
+#include "lab/measurement/measureby.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "gas/constants.h"
 #include "gas/species.h"
-#include "lab/exactmeasurement.h"
+#include "lab/measurement/exactmeasurement.h"
 
 #include <QtTest>
 

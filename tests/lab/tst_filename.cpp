@@ -1,7 +1,7 @@
 // File names as bytes: any bytes the system gives come back the same, valid UTF-8 reads as its
 // text, and a message shows the bytes that are no UTF-8.
 
-#include "lab/filename.h"
+#include "lab/outputs/filename.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "lab/measurement.h"
+#include "lab/measurement/measurement.h"
 
 #include <QtTest>
 

@@ -73,6 +73,7 @@ private slots:
     void svgBesidePng();
     void helpInTheUsersLanguage_data();
     void helpInTheUsersLanguage();
+    void helpListsEveryOptionInEitherLanguage();
     void stepsOfAFrameInTheUsersLanguage_data();
     void stepsOfAFrameInTheUsersLanguage();
     void version();
@@ -263,6 +264,45 @@ void SamplesTest::helpInTheUsersLanguage()
     const ToolRun bad = runTool({"--count1", "many"}, language);
     QCOMPARE(bad.status, 2);
     QVERIFY(bad.err.contains("--count1"));
+}
+
+// The help lists the same options in either language, in the same order, each option's text
+// from column 19 on and its lines after the first under it, and every range and default filled
+// in.
+void SamplesTest::helpListsEveryOptionInEitherLanguage()
+{
+    const QRegularExpression option(QStringLiteral("^  (--[a-z0-9]+)"));
+    const QRegularExpression tagAlone(QStringLiteral("^  --\\S+( \\S+)?$"));
+    QVector<QStringList> named;
+    for (const QString language : {"C.UTF-8", "ru_RU.UTF-8"}) {
+        const ToolRun help = runTool({"--help"}, language);
+        QCOMPARE(help.status, 0);
+        const QString text = QString::fromUtf8(help.out);
+        QVERIFY2(!text.contains(QLatin1Char('{')), qPrintable(text));
+        QStringList options;
+        bool inOption = false;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = option.match(line);
+            if (match.hasMatch()) {
+                options << match.captured(1);
+                // A tag too long for its column puts the text on the next line.
+                QVERIFY2(tagAlone.match(line).hasMatch() ||
+                             (line.size() > 19 && line[18] == QLatin1Char(' ') &&
+                              line[19] != QLatin1Char(' ')),
+                         qPrintable(line));
+                inOption = true;
+            } else if (inOption && line.startsWith(QLatin1String("    "))) {
+                QVERIFY2(line.startsWith(QString(19, QLatin1Char(' '))) &&
+                             line[19] != QLatin1Char(' '),
+                         qPrintable(line));
+            } else {
+                inOption = false;
+            }
+        }
+        named << options;
+    }
+    QVERIFY(named[0].contains("--count1") && named[0].contains("--shard"));
+    QCOMPARE(named[1], named[0]);
 }
 
 void SamplesTest::stepsOfAFrameInTheUsersLanguage_data()

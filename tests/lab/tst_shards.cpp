@@ -1,5 +1,5 @@
-#include "lab/options.h"
-#include "lab/shards.h"
+#include "lab/options/commandline.h"
+#include "lab/runs/shards.h"
 
 #include <QFile>
 #include <QProcess>
@@ -246,13 +246,14 @@ void ShardsTest::throughGnuParallel()
     QCOMPARE(merge.picture, single.picture);
 }
 
-// An option and its value as two arguments or as one name the same sweep.
+// An option and its value as two arguments or as one name the same sweep, and so do runs of
+// it at different --jobs, which say how the runs go, not what they are.
 void ShardsTest::optionsWrittenEitherWay()
 {
     const QStringList apart{"--count1", "30",  "--count2", "31",
                             "--steps",  "200", "--sweep",  "count1=10:30:10"};
-    const QStringList joined{"--count1=30", "--count2=31", "--steps=200",
-                             "--sweep=count1=10:30:10"};
+    const QStringList joined{"--count1=30", "--count2=31", "--steps=200", "--sweep=count1=10:30:10",
+                             "--jobs=1"};
     const QStringList first = shards(apart, 2, QStringLiteral("apart"));
     const QStringList second = shards(joined, 2, QStringLiteral("joined"));
     QCOMPARE(first.size(), 2);

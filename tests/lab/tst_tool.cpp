@@ -1,7 +1,7 @@
 #include "gas/constants.h"
 #include "gas/substeps.h"
 #include "lab/labtool.h"
-#include "lab/options.h"
+#include "lab/options/commandline.h"
 
 #include <QDir>
 #include <QFile>
@@ -331,6 +331,17 @@ void ToolTest::badInput_data()
 
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "--colour: unknown option";
     QTest::newRow("bare word") << QStringList{"red"} << "red: unknown option";
+    QTest::newRow("short form with two dashes") << QStringList{"---h"} << "---h: unknown option";
+    QTest::newRow("empty file name")
+        << QStringList{"--csv="} << "--csv: expected a file name, got \"\"";
+    QTest::newRow("unknown speeds") << QStringList{"--speeds", "fast"}
+                                    << "--speeds: expected demonstration or physical, got \"fast\"";
+    QTest::newRow("time beyond the frames")
+        << QStringList{"--time", "1e30"}
+        << "--time: 1e+30 ns is more than 1000000000 frames of 0.068 ns";
+    QTest::newRow("histogram beside the exact engine")
+        << QStringList{"--histogram", "speed", "--compare"}
+        << "--histogram: draws the runs of one method; leave out --compare";
     QTest::newRow("missing value")
         << QStringList{"--count1"} << "--count1: missing value (a whole number from 0 to 1000000)";
     QTest::newRow("missing value at the end")

@@ -1,12 +1,15 @@
 #include "app/about.h"
 #include "app/mainwindow.h"
+#include "axesfault.h"
 #include "demonstration/demonstration.h"
 #include "demonstration/runstate.h"
 #include "gas/constants.h"
 #include "gas/substeps.h"
 #include "menudialogs.h"
+#include "plot/graphview.h"
 #include "screengrab.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -25,6 +28,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -146,6 +150,24 @@ QString overlayNotWhole(const QWidget* window, const char* name)
             .arg(label->height())
             .arg(label->sizeHint().width())
             .arg(label->sizeHint().height());
+    return QString();
+}
+
+// The first part of the dialog that reaches past the screen or is cut: a widget, a number or a
+// text over the view; empty where the whole dialog shows.
+QString dialogNotWhole(QWidget* dialog)
+{
+    const QString off = widgetOffScreen(dialog);
+    if (!off.isEmpty())
+        return off + " reaches past the screen";
+    const QString cut = numberNotWhole(dialog);
+    if (!cut.isEmpty())
+        return cut;
+    for (const char* name : {"run_state", "key_hints"}) {
+        const QString overlay = overlayNotWhole(dialog, name);
+        if (!overlay.isEmpty())
+            return overlay;
+    }
     return QString();
 }
 
@@ -280,6 +302,57 @@ QString edgeNotDrawn(QGraphicsView* view, const QRect& box)
     return QString();
 }
 
+// The first fault of a species' graph, its legend and its count of paths: the nm axis with
+// fewer than three numbers, a number under the legend or touching another, the legend cut, or
+// the count over the box's title; the nm axis's numbers are counted into labels.
+QString graphFault(const QWidget* window, const QString& suffix, int* labels)
+{
+    // The legend is placed anew once the texts a frame wrote have laid it out.
+    QCoreApplication::sendPostedEvents();
+    const auto* plot = window->findChild<QWidget*>("plot_" + suffix);
+    auto* view = plot->findChild<GraphView*>();
+    const auto* legend = window->findChild<QWidget*>("legend_" + suffix);
+    const QRect over(view->viewport()->mapFrom(plot, legend->pos()), legend->size());
+    const GraphView::Axes axes = view->axes();
+    *labels = labelCount(axes, GraphView::Label::nanometres);
+    const QString fault = axesFault(axes, view->viewport()->rect(), over);
+    if (!fault.isEmpty())
+        return QString("%1: %2").arg(suffix, fault);
+    if (!view->viewport()->rect().contains(over) || legend->sizeHint().width() > legend->width())
+        return QString("%1: the legend is cut, %2 x %3 for %4 x %5")
+            .arg(suffix)
+            .arg(legend->width())
+            .arg(legend->height())
+            .arg(legend->sizeHint().width())
+            .arg(legend->sizeHint().height());
+    const auto* count = window->findChild<QLabel*>("paths_" + suffix);
+    const auto* box = static_cast<const QGroupBox*>(count->parentWidget());
+    const QFontMetrics metrics(count->font());
+    const int textLeft = count->geometry().right() - metrics.horizontalAdvance(count->text());
+    if (!box->rect().contains(count->geometry()) ||
+        textLeft <= QFontMetrics(box->font()).horizontalAdvance(box->title()) ||
+        count->height() < metrics.height())
+        return QString("%1: the count of paths \"%2\" is not whole beside the title")
+            .arg(suffix, count->text());
+    return QString();
+}
+
+// The choices over the view whole inside it, clear of the run's state.
+QString choicesFault(const QWidget* window)
+{
+    const auto* row = window->findChild<QWidget*>("mode_row");
+    const auto* view = window->findChild<QWidget*>("view");
+    if (!view->rect().contains(row->geometry()))
+        return "the choices lie outside the view";
+    if (row->geometry().intersects(window->findChild<QWidget*>("run_state")->geometry()))
+        return "the choices lie over the run's state";
+    for (const auto* box : row->findChildren<QCheckBox*>()) {
+        if (box->sizeHint().width() > box->width())
+            return QString("%1 is cut").arg(box->objectName());
+    }
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gas)
@@ -372,8 +445,10 @@ void ScreensTest::demonstrationFits()
     }
     QVERIFY(state->font().pointSize() >= pointSize);
 
-    const QString off = widgetOffScreen(dialog.get());
-    QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
+    // Every widget on the screen and every number whole, and the state of the run and the keys
+    // whole over the view: a gas that cannot be says so.
+    const QString notWhole = dialogNotWhole(dialog.get());
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     // 17 points wherever they fit, and no fewer than the screen needs.
     for (const char* name : {"btn_start", "groupBox_5", "expectancy_first", "label"})
         QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
@@ -384,13 +459,23 @@ void ScreensTest::demonstrationFits()
                      qPrintable(QString("%1 in %2").arg(widget->objectName(), box)));
     }
 
-    const QString cut = numberNotWhole(dialog.get());
-    QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    // The state of the run and the keys, whole over the view; a gas that cannot be says so.
-    for (const char* name : {"run_state", "key_hints"}) {
-        const QString overlay = overlayNotWhole(dialog.get(), name);
-        QVERIFY2(overlay.isEmpty(), qPrintable(overlay));
+    // Each graph's axes, legend and count whole and apart, and they and the choices over the
+    // view in the form's font.
+    // A gas that cannot be has no run, and its graphs no axes.
+    int labels[2] = {0, 0};
+    for (int k = 0; k < 2 && dialog->runParticles(); ++k) {
+        const QString graph = graphFault(dialog.get(), k == 0 ? "first" : "second", &labels[k]);
+        QVERIFY2(graph.isEmpty(), qPrintable(graph));
     }
+    qInfo("nm labels %d and %d, legends %d pt", labels[0], labels[1],
+          dialog->findChild<QWidget*>("measured_first")->font().pointSize());
+    if (dialog->runParticles()) {
+        const QString choices = choicesFault(dialog.get());
+        QVERIFY2(choices.isEmpty(), qPrintable(choices));
+    }
+    for (const char* name : {"dense_forecast_first", "measured_first", "dense_forecast_second",
+                             "measured_second", "value_measured", "exact_mode"})
+        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() == pointSize, name);
 
     // Each graph whole inside its box's frame, with no more room under it than the margin of
     // the box's layout.
@@ -500,15 +585,37 @@ void ScreensTest::enlargedResults()
         QVERIFY2(largest >= 0.03, qPrintable(QString("digits %1 of the height").arg(largest)));
     QVERIFY(largest >= normal);
 
-    // At the largest, everything still on the screen and whole.
-    const QString off = widgetOffScreen(dialog.get());
-    QVERIFY2(off.isEmpty(), qPrintable(off + " reaches past the screen"));
-    const QString cut = numberNotWhole(dialog.get());
-    QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    for (const char* name : {"run_state", "key_hints"}) {
-        const QString overlay = overlayNotWhole(dialog.get(), name);
-        QVERIFY2(overlay.isEmpty(), qPrintable(overlay));
+    // The legends and the axes grow with their graphs, the choices over the view with the
+    // run's state; the axes keep three numbers at least, clear of the legend.
+    const int pointSize = formPointSize(currentScreen(), dialog.get());
+    const int normalGraph = 130 * std::max(17, pointSize) / 17;
+    const int graphHeight = dialog->findChild<QWidget*>("plot_first")->height();
+    const int legendPoints = qRound(pointSize * double(graphHeight) / normalGraph);
+    const int choicePoints = qRound(pointSize * std::sqrt(std::pow(1.2, resultsEnlargement)));
+    int labels[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const QString suffix = k == 0 ? "first" : "second";
+        const QString graph = graphFault(dialog.get(), suffix, &labels[k]);
+        QVERIFY2(graph.isEmpty(), qPrintable(graph));
+        for (const QString& name : {"dense_forecast_" + suffix, "measured_" + suffix})
+            QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), legendPoints);
     }
+    for (const char* name : {"value_measured", "exact_mode"})
+        QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), choicePoints);
+    // The choices grow at every step; the legends as far as the screen lets the graphs grow.
+    if (resultsEnlargement > 0)
+        QVERIFY(choicePoints > pointSize);
+    if (graphHeight * 17 >= normalGraph * 18)
+        QVERIFY(legendPoints > pointSize);
+    const QString choices = choicesFault(dialog.get());
+    QVERIFY2(choices.isEmpty(), qPrintable(choices));
+    qInfo("at the largest: graphs %d px, nm labels %d and %d; legend %d pt, choices %d pt, "
+          "form %d pt",
+          graphHeight, labels[0], labels[1], legendPoints, choicePoints, pointSize);
+
+    // At the largest, everything still on the screen and whole.
+    const QString notWhole = dialogNotWhole(dialog.get());
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     for (const char* name : {"plot_first", "plot_second"}) {
         const auto* plot = dialog->findChild<QWidget*>(name);
         QVERIFY2(plot->parentWidget()->contentsRect().contains(plot->geometry()), name);
@@ -531,6 +638,8 @@ void ScreensTest::enlargedResults()
     press(Qt::Key_Minus, 20);
     QCOMPARE(resultsEnlargement, 0);
     QCOMPARE(digitShare(value), normal);
+    for (const char* name : {"measured_first", "exact_mode"})
+        QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
 }
 
 void ScreensTest::trajectoryAtDeviceResolution()

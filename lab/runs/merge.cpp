@@ -1,0 +1,150 @@
+#include "lab/runs/merge.h"
+
+#include "lab/runs/partfile.h"
+#include "lab/text/labtext.h"
+
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+struct MergeLine
+{
+    QStringList outputs; // --csv and --plot with their values
+    QStringList files;
+    QString error;
+};
+
+MergeLine readMergeLine(const QStringList& arguments)
+{
+    MergeLine line;
+    for (int i = 0; i < arguments.size() && line.error.isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        const bool output = option == QLatin1String("--csv") || option == QLatin1String("--plot");
+        if (output && argument.contains(QLatin1Char('='))) {
+            line.outputs << argument;
+        } else if (output && i + 1 < arguments.size()) {
+            line.outputs << argument << arguments[++i];
+        } else if (output) {
+            line.error =
+                LabText::tr("%1: missing value (%2)").arg(argument, LabText::tr("a file name"));
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            line.error = LabText::tr("merge: %1: unknown option; merge takes --csv FILE, --plot "
+                                     "FILE and the parts' files")
+                             .arg(argument);
+        } else {
+            line.files << argument;
+        }
+    }
+    if (line.error.isEmpty() && line.files.isEmpty())
+        line.error = LabText::tr("merge: give the files of the parts, which --shard K/N --csv "
+                                 "FILE writes");
+    return line;
+}
+
+Part readPartFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Part p;
+        p.error = LabText::tr("%1: cannot read it: %2").arg(name, file.errorString());
+        return p;
+    }
+    return readPart(name, file.readAll());
+}
+
+// Every part of the first one's sweep once, and every run in one of them; what is not so, in
+// words naming the file.
+QString checkParts(const std::vector<Part>& parts, int runs)
+{
+    const Part& first = parts.front();
+    std::map<int, const Part*> byNumber;
+    for (const Part& p : parts) {
+        if (p.arguments != first.arguments)
+            return LabText::tr("%1: a part of another sweep than %2: its options are \"%3\", "
+                               "those of %2 \"%4\"")
+                .arg(p.file, first.file, p.arguments.join(QLatin1Char(' ')),
+                     first.arguments.join(QLatin1Char(' ')));
+        if (p.parts != first.parts)
+            return LabText::tr("%1: one of %2 parts, but %3 is one of %4")
+                .arg(p.file)
+                .arg(p.parts)
+                .arg(first.file)
+                .arg(first.parts);
+        const auto [known, added] = byNumber.emplace(p.part, &p);
+        if (!added)
+            return LabText::tr("%1: part %2 of %3 again, already read from %4")
+                .arg(p.file)
+                .arg(p.part)
+                .arg(p.parts)
+                .arg(known->second->file);
+    }
+    QStringList missing;
+    for (int number = 1; number <= first.parts; ++number) {
+        if (byNumber.count(number) == 0)
+            missing << QString::number(number);
+    }
+    if (!missing.isEmpty())
+        return (missing.size() == 1 ? LabText::tr("part %1 of %2 is missing")
+                                    : LabText::tr("parts %1 of %2 are missing"))
+            .arg(missing.join(QStringLiteral(", ")))
+            .arg(first.parts);
+    // The parts' processes deal the runs alike; a run in two parts or in none is a deal that
+    // differed.
+    std::map<int, const Part*> byRun;
+    for (const Part& p : parts) {
+        for (int run : p.runs) {
+            const auto [known, added] = byRun.emplace(run, &p);
+            if (run >= runs || !added)
+                return LabText::tr("%1: run %2 does not fit the other parts")
+                    .arg(p.file)
+                    .arg(run + 1);
+        }
+    }
+    for (int run = 0; run < runs; ++run) {
+        if (byRun.count(run) == 0)
+            return LabText::tr("run %1 of %2 is in none of the parts").arg(run + 1).arg(runs);
+    }
+    return {};
+}
+
+} // namespace
+
+bool isMergeCommand(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && (arguments.first() == QLatin1String("merge") ||
+                                    arguments.first() == QLatin1String("--merge"));
+}
+
+MergedParts mergeParts(const QStringList& arguments)
+{
+    MergedParts merged;
+    const MergeLine line = readMergeLine(arguments);
+    if (!line.error.isEmpty()) {
+        merged.error = line.error;
+        return merged;
+    }
+    std::vector<Part> parts;
+    for (const QString& file : line.files) {
+        parts.push_back(readPartFile(file));
+        if (!parts.back().error.isEmpty()) {
+            merged.error = parts.back().error;
+            return merged;
+        }
+    }
+    merged.parsed = parseOptions(parts.front().arguments + line.outputs);
+    if (!merged.parsed.error.isEmpty())
+        return merged;
+    const int runs = runSpecs(merged.parsed.options).size();
+    merged.error = checkParts(parts, runs);
+    if (!merged.error.isEmpty())
+        return merged;
+    merged.outcomes.resize(std::size_t(runs));
+    for (Part& p : parts) {
+        for (int i = 0; i < p.runs.size(); ++i)
+            merged.outcomes[std::size_t(p.runs[i])] = std::move(p.outcomes[std::size_t(i)]);
+    }
+    return merged;
+}
