@@ -102,6 +102,17 @@ EventDrivenGas::EventDrivenGas(const std::vector<Disc>& discs, const Box& box)
         predict(i);
 }
 
+double EventDrivenGas::cellSide(double largestRadius, double radiusSum, int count, const Box& box)
+{
+    if (radiusSum <= 0 || count <= 0)
+        return std::max(box.width, box.height);
+    const double density = count / (double(box.width) * box.height);
+    // The free path of a dilute gas of the discs' mean diameter, 2 radiusSum / count.
+    const double freePath = 1 / (2 * std::sqrt(2.0) * density * 2 * radiusSum / count);
+    const double smallest = 2 * largestRadius * (1 + cellMargin);
+    return std::max(smallest, std::cbrt(cellCostFactor * freePath / density));
+}
+
 void EventDrivenGas::setUpGrid()
 {
     const int count = int(bodies.size());
@@ -111,13 +122,7 @@ void EventDrivenGas::setUpGrid()
         largestRadius = std::max(largestRadius, b.radius);
         radiusSum += b.radius;
     }
-    const double density = count / (double(box.width) * box.height);
-    // The free path of a dilute gas of the discs' mean diameter, 2 radiusSum / count.
-    const double freePath = 1 / (2 * std::sqrt(2.0) * density * 2 * radiusSum / count);
-    const double smallest = 2 * largestRadius * (1 + cellMargin);
-    const double wanted = radiusSum > 0
-                              ? std::max(smallest, std::cbrt(cellCostFactor * freePath / density))
-                              : std::max(box.width, box.height);
+    const double wanted = cellSide(largestRadius, radiusSum, count, box);
     columns = std::max(1, static_cast<int>(box.width / wanted));
     rows = std::max(1, static_cast<int>(box.height / wanted));
     cellWidth = double(box.width) / columns;

@@ -55,6 +55,10 @@ public:
     Advance advanceTo(double time, EventObserver* observer = nullptr,
                       long long maxEvents = unlimited);
 
+    // The side the engine's cells are given at least, for discs of these radii in this box: a
+    // cost estimate counts its crossings by it.
+    static double cellSide(double largestRadius, double radiusSum, int count, const Box& box);
+
     double time() const { return now; }
     int size() const { return int(bodies.size()); }
     // The disc as it is now.

@@ -2,6 +2,8 @@
 
 #include "lab/options/gaschecks.h"
 
+#include "gas/eventdriven.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -13,13 +15,16 @@ double discCount(const RunParameters& p)
 }
 
 // The exact engine's events over a run: a disc meets another about once a free path and
-// crosses into the next cell about once a cell's width, a little more than the widest disc.
+// crosses into the next cell about once a cell's width.
 double exactEvents(const LabOptions& o, const RunSpec& spec)
 {
     const RunParameters& p = spec.point.parameters;
     const Forecasts forecasts = computeForecasts(p, spec.point.box);
     const double nanoseconds = double(o.steps) * spec.stepNanoseconds;
-    const double cell = 2.0 * std::max(p.radiusFirst, p.radiusSecond) + 1;
+    const double cell = EventDrivenGas::cellSide(std::max(p.radiusFirst, p.radiusSecond),
+                                                 double(p.countFirst) * p.radiusFirst +
+                                                     double(p.countSecond) * p.radiusSecond,
+                                                 p.countFirst + p.countSecond, spec.point.box);
     const auto events = [&](int count, double forecast, Species species) {
         if (count == 0)
             return 0.0;
