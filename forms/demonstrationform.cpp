@@ -179,6 +179,44 @@ void addSpeciesGroup(QWidget* parent, QVBoxLayout* column, const char* styleShee
     column->addWidget(box);
 }
 
+// The parts of a species' results box: its forecast and value with their captions over its
+// graph.
+struct ResultBox
+{
+    Named<QGroupBox> box;
+    Named<QGridLayout> layout;
+    Named<QLabel> forecastCaption;
+    Named<QLabel> forecast;
+    Named<QLabel> valueCaption;
+    Named<QLabel> value;
+    Named<Plot> plot;
+    QSpacerItem*& spacer;
+};
+
+// Makes a species' results box beside the others in the row, the measurement's legend over its
+// graph; the suffix names the legend's parts.
+MeasurementLabels addResultBox(QWidget* parent, QHBoxLayout* row, const char* styleSheet,
+                               const char* suffix, const ResultBox& parts)
+{
+    QGroupBox* box = parts.box.member = makeResultBox(parent, parts.box.name, styleSheet);
+    QGridLayout* layout = parts.layout.member = new QGridLayout(box);
+    layout->setObjectName(parts.layout.name);
+    const auto addLabel = [&](const Named<QLabel>& label, QLabel* made, int column) {
+        label.member = made;
+        layout->addWidget(made, 0, column, 1, 1);
+    };
+    addLabel(parts.forecastCaption, makeCaption(box, parts.forecastCaption.name), 0);
+    addLabel(parts.forecast, makeValueLabel(box, parts.forecast.name), 1);
+    addLabel(parts.valueCaption, makeCaption(box, parts.valueCaption.name), 3);
+    addLabel(parts.value, makeValueLabel(box, parts.value.name), 4);
+    Plot* plot = parts.plot.member = makePlot(box, parts.plot.name);
+    layout->addWidget(plot, 2, 0, 1, 5);
+    parts.spacer = makeCaptionSpacer();
+    layout->addItem(parts.spacer, 0, 2, 1, 1);
+    row->addWidget(box);
+    return addMeasurementLegend(plot, suffix, demonstrationFont());
+}
+
 } // namespace
 
 void DemonstrationForm::setupForm(QDialog* dialog)
@@ -283,41 +321,26 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     horizontalLayout = new QHBoxLayout(widget_3);
     horizontalLayout->setObjectName("horizontalLayout");
 
-    groupBox_5 = makeResultBox(widget_3, "groupBox_5", "QGroupBox { color: red }");
-    gridLayout_5 = new QGridLayout(groupBox_5);
-    gridLayout_5->setObjectName("gridLayout_5");
-    label_8 = makeCaption(groupBox_5, "label_8");
-    gridLayout_5->addWidget(label_8, 0, 0, 1, 1);
-    expectancy_first = makeValueLabel(groupBox_5, "expectancy_first");
-    gridLayout_5->addWidget(expectancy_first, 0, 1, 1, 1);
-    plot_first = makePlot(groupBox_5, "plot_first");
-    gridLayout_5->addWidget(plot_first, 2, 0, 1, 5);
-    label_9 = makeCaption(groupBox_5, "label_9");
-    gridLayout_5->addWidget(label_9, 0, 3, 1, 1);
-    free_path_length_first = makeValueLabel(groupBox_5, "free_path_length_first");
-    gridLayout_5->addWidget(free_path_length_first, 0, 4, 1, 1);
-    spacer_first = makeCaptionSpacer();
-    gridLayout_5->addItem(spacer_first, 0, 2, 1, 1);
-    measurement_first = addMeasurementLegend(plot_first, "first", demonstrationFont());
-    horizontalLayout->addWidget(groupBox_5);
-
-    groupBox_6 = makeResultBox(widget_3, "groupBox_6", "QGroupBox { color: blue }");
-    gridLayout_4 = new QGridLayout(groupBox_6);
-    gridLayout_4->setObjectName("gridLayout_4");
-    label_11 = makeCaption(groupBox_6, "label_11");
-    gridLayout_4->addWidget(label_11, 0, 0, 1, 1);
-    expectancy_second = makeValueLabel(groupBox_6, "expectancy_second");
-    gridLayout_4->addWidget(expectancy_second, 0, 1, 1, 1);
-    label_13 = makeCaption(groupBox_6, "label_13");
-    gridLayout_4->addWidget(label_13, 0, 3, 1, 1);
-    free_path_length_second = makeValueLabel(groupBox_6, "free_path_length_second");
-    gridLayout_4->addWidget(free_path_length_second, 0, 4, 1, 1);
-    plot_second = makePlot(groupBox_6, "plot_second");
-    gridLayout_4->addWidget(plot_second, 2, 0, 1, 5);
-    spacer_second = makeCaptionSpacer();
-    gridLayout_4->addItem(spacer_second, 0, 2, 1, 1);
-    measurement_second = addMeasurementLegend(plot_second, "second", demonstrationFont());
-    horizontalLayout->addWidget(groupBox_6);
+    measurement_first =
+        addResultBox(widget_3, horizontalLayout, "QGroupBox { color: red }", "first",
+                     {{groupBox_5, "groupBox_5"},
+                      {gridLayout_5, "gridLayout_5"},
+                      {label_8, "label_8"},
+                      {expectancy_first, "expectancy_first"},
+                      {label_9, "label_9"},
+                      {free_path_length_first, "free_path_length_first"},
+                      {plot_first, "plot_first"},
+                      spacer_first});
+    measurement_second =
+        addResultBox(widget_3, horizontalLayout, "QGroupBox { color: blue }", "second",
+                     {{groupBox_6, "groupBox_6"},
+                      {gridLayout_4, "gridLayout_4"},
+                      {label_11, "label_11"},
+                      {expectancy_second, "expectancy_second"},
+                      {label_13, "label_13"},
+                      {free_path_length_second, "free_path_length_second"},
+                      {plot_second, "plot_second"},
+                      spacer_second});
 
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
 
