@@ -166,6 +166,11 @@ ModeControls addModeControls(QWidget* view, const QFont& font)
     controls.exactMode->setObjectName("exact_mode");
     for (QCheckBox* box : {controls.measuredValue, controls.exactMode}) {
         box->setFont(font);
+        // The style draws a square's edge a shade darker than the window: on a grey that dark
+        // the edge shows from the back of a hall, where the light default fades into the white.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, QColor(80, 80, 80));
+        box->setPalette(palette);
         layout->addWidget(box);
     }
     controls.modeStatus->setWordWrap(true);
