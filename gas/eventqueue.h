@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gas/largearray.h"
+
 #include <vector>
 
 // The earliest of one pending time per disc, kept as a complete binary tree: leaf i holds disc
@@ -26,5 +28,5 @@ private:
     };
 
     int leafOffset = 1; // leaf i at leafOffset + i
-    std::vector<Node> nodes;
+    LargeArray<Node> nodes;
 };
