@@ -1,11 +1,13 @@
 #include "gas/box.h"
 #include "gas/eventdriven.h"
+#include "gas/eventqueue.h"
 #include "gas/runsetup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <malloc.h>
+#include <random>
 #include <vector>
 
 namespace {
@@ -104,3 +106,42 @@ BENCHMARK(eventsAtPacking)
     ->ArgsProduct({{0, 1}, {1000, 10000, 100000, 1000000}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
+
+// The queue alone, as the engine uses it: the earliest disc is given a later time, and one
+// change in eight goes to another disc, drawn at random. Counter time_per_set.
+static void eventQueue(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    // Drawn ahead, so that the loop times the queue alone.
+    constexpr int draws = 1 << 16;
+    std::mt19937 random(1273);
+    std::exponential_distribution<double> delay(1.0);
+    std::uniform_int_distribution<int> disc(0, count - 1);
+    std::vector<double> delays(draws);
+    std::vector<int> others(draws);
+    for (int k = 0; k < draws; ++k) {
+        delays[k] = delay(random) * count;
+        others[k] = disc(random);
+    }
+    EventQueue queue(count);
+    for (int i = 0; i < count; ++i)
+        queue.set(i, delays[i % draws]);
+
+    long long sets = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < draws; ++k) {
+            const double now = queue.earliestTime();
+            queue.set(queue.earliest(), now + delays[k]);
+            if (k % 8 == 0)
+                queue.set(others[k], now + delays[(k + 1) % draws]);
+        }
+        sets += draws + draws / 8;
+    }
+    state.counters["time_per_set"] =
+        benchmark::Counter(double(sets), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(eventQueue)
+    ->ArgName("discs")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);

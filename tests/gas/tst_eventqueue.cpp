@@ -2,8 +2,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +39,8 @@ private slots:
     void empty();
     void matchesAScanOverRandomChanges_data();
     void matchesAScanOverRandomChanges();
+    void givesTheDiscsInTheOrderOfTheirTimes_data();
+    void givesTheDiscsInTheOrderOfTheirTimes();
 };
 
 void EventQueueTest::empty()
@@ -50,22 +54,31 @@ void EventQueueTest::matchesAScanOverRandomChanges_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("distinctTimes");
+    QTest::addColumn<bool>("negative");
 
-    // Counts on either side of a power of two, so that the tree has unused leaves; few distinct
-    // times, so that ties are common, or many, so that they are rare.
-    QTest::newRow("1 disc") << 1 << 4;
-    QTest::newRow("2 discs") << 2 << 4;
-    QTest::newRow("5 discs, many ties") << 5 << 3;
-    QTest::newRow("64 discs") << 64 << 1000000;
-    QTest::newRow("65 discs, many ties") << 65 << 8;
-    QTest::newRow("1000 discs") << 1000 << 1000000;
-    QTest::newRow("1000 discs, many ties") << 1000 << 20;
+    // Counts on either side of a power of two and of a block of eight, so that the tree has
+    // unused leaves and the last block unused places; few distinct times, so that ties are
+    // common, within a block and across blocks, or many, so that they are rare. Times below
+    // zero as well, with minus zero as often as plus zero, which ties with it.
+    QTest::newRow("1 disc") << 1 << 4 << false;
+    QTest::newRow("2 discs") << 2 << 4 << false;
+    QTest::newRow("5 discs, many ties") << 5 << 3 << false;
+    QTest::newRow("8 discs, many ties") << 8 << 3 << false;
+    QTest::newRow("9 discs, many ties") << 9 << 3 << false;
+    QTest::newRow("17 discs, many ties, negative") << 17 << 5 << true;
+    QTest::newRow("64 discs") << 64 << 1000000 << false;
+    QTest::newRow("65 discs, many ties") << 65 << 8 << false;
+    QTest::newRow("700 discs, many ties, negative") << 700 << 20 << true;
+    QTest::newRow("1000 discs") << 1000 << 1000000 << false;
+    QTest::newRow("1000 discs, many ties") << 1000 << 20 << false;
+    QTest::newRow("1000 discs, negative") << 1000 << 1000000 << true;
 }
 
 void EventQueueTest::matchesAScanOverRandomChanges()
 {
     QFETCH(int, count);
     QFETCH(int, distinctTimes);
+    QFETCH(bool, negative);
 
     EventQueue queue(count);
     ScannedQueue reference(count);
@@ -79,7 +92,9 @@ void EventQueueTest::matchesAScanOverRandomChanges()
     for (int change = 0; change < 20000; ++change) {
         const int i = disc(random);
         const int drawn = time(random);
-        const double t = drawn >= distinctTimes ? never : drawn * 0.25;
+        const double shifted = negative ? drawn - distinctTimes / 2 : drawn;
+        const bool minusZero = negative && shifted == 0 && change % 2 == 1;
+        const double t = drawn >= distinctTimes ? never : minusZero ? -0.0 : shifted * 0.25;
         queue.set(i, t);
         reference.times[i] = t;
         const int expected = reference.earliest();
@@ -91,6 +106,40 @@ void EventQueueTest::matchesAScanOverRandomChanges()
                                 .arg(reference.times[expected])));
         QCOMPARE(queue.earliestTime(), reference.times[expected]);
     }
+}
+
+void EventQueueTest::givesTheDiscsInTheOrderOfTheirTimes_data()
+{
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("1 disc") << 1;
+    QTest::newRow("8 discs") << 8;
+    QTest::newRow("9 discs") << 9;
+    QTest::newRow("700 discs") << 700;
+}
+
+// As the engine takes its events: the earliest disc is handed no further event, so that the
+// next comes up, until every disc is left with none.
+void EventQueueTest::givesTheDiscsInTheOrderOfTheirTimes()
+{
+    QFETCH(int, count);
+
+    EventQueue queue(count);
+    // Times falling with the index, every third disc sharing its time with the one before.
+    std::vector<std::pair<double, int>> order;
+    for (int i = 0; i < count; ++i) {
+        const double t = count - i + (i % 3 == 1 ? 1 : 0);
+        queue.set(i, t);
+        order.emplace_back(t, i);
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [t, i] : order) {
+        QCOMPARE(queue.earliest(), i);
+        QCOMPARE(queue.earliestTime(), t);
+        queue.set(i, never);
+    }
+    QCOMPARE(queue.earliest(), 0);
+    QCOMPARE(queue.earliestTime(), never);
 }
 
 QTEST_APPLESS_MAIN(EventQueueTest)
