@@ -17,8 +17,8 @@ typedef std::int64_t PairMask __attribute__((vector_size(16)));
 inline EventQueue::Key EventQueue::keyOf(double time, std::uint32_t disc)
 {
     // Plus and minus zero are one time; a positive time gets its sign bit set, a negative one
-    // all its bits flipped.
-    time += 0.0;
+    // all its bits flipped. A NaN, which no event has, counts as never, so that it names a disc.
+    time = time == time ? time + 0.0 : never;
     std::uint64_t bits;
     std::memcpy(&bits, &time, sizeof bits);
     bits ^= std::uint64_t(std::int64_t(bits) >> 63) | signBit;
@@ -48,7 +48,9 @@ inline EventQueue::Key EventQueue::earliestOf(const Block& block, std::uint32_t 
     for (unsigned k = 0; k < pairs; ++k)
         equal |= (t[k] <= Pair{earliest, earliest}) &
                  PairMask{std::int64_t(1) << 2 * k, std::int64_t(2) << 2 * k};
-    return keyOf(earliest, first + unsigned(__builtin_ctzll(std::uint64_t(equal[0] | equal[1]))));
+    // A NaN equals nothing: the block's first disc is named then, so that the index stays a disc's.
+    const std::uint64_t found = std::uint64_t(equal[0] | equal[1]);
+    return keyOf(earliest, first + (found ? unsigned(__builtin_ctzll(found)) : 0u));
 }
 
 EventQueue::EventQueue(int count)

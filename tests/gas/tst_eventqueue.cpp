@@ -41,6 +41,7 @@ private slots:
     void matchesAScanOverRandomChanges();
     void givesTheDiscsInTheOrderOfTheirTimes_data();
     void givesTheDiscsInTheOrderOfTheirTimes();
+    void namesADiscOfTheGasWhateverTheTimes();
 };
 
 void EventQueueTest::empty()
@@ -140,6 +141,21 @@ void EventQueueTest::givesTheDiscsInTheOrderOfTheirTimes()
     }
     QCOMPARE(queue.earliest(), 0);
     QCOMPARE(queue.earliestTime(), never);
+}
+
+void EventQueueTest::namesADiscOfTheGasWhateverTheTimes()
+{
+    // A NaN compares with nothing; whatever the queue then names, it must be a disc that exists,
+    // in a full block, in a last block of one disc, and with a NaN beside real times.
+    for (const int count : {1, 8, 9, 700}) {
+        EventQueue queue(count);
+        for (int i = 0; i < count; ++i)
+            queue.set(i, std::numeric_limits<double>::quiet_NaN());
+        QVERIFY2(queue.earliest() >= 0 && queue.earliest() < count,
+                 qPrintable(QString("%1 of %2 discs").arg(queue.earliest()).arg(count)));
+        queue.set(0, 1.0);
+        QVERIFY(queue.earliest() >= 0 && queue.earliest() < count);
+    }
 }
 
 QTEST_APPLESS_MAIN(EventQueueTest)
