@@ -103,12 +103,12 @@ QString meanText(double mean)
     return std::isnan(mean) ? QObject::tr("нет") : pathLabelText(mean);
 }
 
-// The measurement over every disc: its mean with the standard error, two decimals each.
+// The measurement over every disc: its mean with the standard error once it has one.
 QString measuredText(const PathStatistics& s)
 {
     if (std::isnan(s.standardError))
         return meanText(s.mean);
-    return QObject::tr("%1 ± %2").arg(pathLabelText(s.mean), pathLabelText(s.standardError));
+    return measuredPathText(s.mean, s.standardError);
 }
 
 } // namespace
