@@ -225,6 +225,7 @@ void Demonstration::enlargeResults(int step)
     showAt(step, panelPoints, graphFactor);
     resultsEnlargement = step;
     fitBoxToView();
+    placeOverlays();
 }
 
 void Demonstration::fitBoxToView()
@@ -248,7 +249,8 @@ bool Demonstration::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The run's state in the top left corner, the note on the mode under it, the keys at the foot.
+// The run's state in the top left corner, the choices beside it or under it, the note on the
+// mode under both, the keys at the foot.
 void Demonstration::placeOverlays()
 {
     const int edge = ui->view->frameWidth();
@@ -256,8 +258,8 @@ void Demonstration::placeOverlays()
         overlay->adjustSize();
     ui->run_state->move(edge, edge);
     ui->key_hints->move(edge, ui->view->height() - edge - ui->key_hints->height());
-    const int underState = ui->run_state->isHidden() ? 8 : ui->run_state->geometry().bottom() + 5;
-    placeModeStatus(ui->modes, underState);
+    placeModeControls(ui->modes);
+    placeModeStatus(ui->modes);
 }
 
 void Demonstration::on_btn_menu_clicked()

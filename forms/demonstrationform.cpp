@@ -238,7 +238,11 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     view->setOptimizationFlags(QGraphicsView::DontSavePainterState |
                                QGraphicsView::DontAdjustForAntialiasing);
     gridLayout_3->addWidget(view, 0, 1, 1, 2);
-    modes = addModeControls(view, demonstrationFont());
+    // Written over the view's corners, where the lecturer looks, on a light ground that lets
+    // the discs show through; the dialog places them.
+    run_state = makeOverlay(view, "run_state");
+    key_hints = makeOverlay(view, "key_hints");
+    modes = addModeControls(view, demonstrationFont(), run_state);
 
     widget1 = new QWidget(dialog);
     widget1->setObjectName("widget1");
@@ -343,11 +347,6 @@ void DemonstrationForm::setupForm(QDialog* dialog)
                       spacer_second});
 
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
-
-    // Written over the view's corners, where the lecturer looks, on a light ground that lets
-    // the discs show through; the dialog places them.
-    run_state = makeOverlay(view, "run_state");
-    key_hints = makeOverlay(view, "key_hints");
 
     // The box's view takes no keys; Tab goes through the parameters as they read, then the
     // buttons.

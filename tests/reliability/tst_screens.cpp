@@ -337,15 +337,20 @@ QString graphFault(const QWidget* window, const QString& suffix, int* labels)
     return QString();
 }
 
-// The choices over the view whole inside it, clear of the run's state.
+// The choices over the view whole inside it, clear of the run's state or of the warning that
+// takes its place.
 QString choicesFault(const QWidget* window)
 {
     const auto* row = window->findChild<QWidget*>("mode_row");
     const auto* view = window->findChild<QWidget*>("view");
+    const auto* state = window->findChild<QWidget*>("run_state");
     if (!view->rect().contains(row->geometry()))
         return "the choices lie outside the view";
-    if (row->geometry().intersects(window->findChild<QWidget*>("run_state")->geometry()))
-        return "the choices lie over the run's state";
+    if (state->isVisible() && row->geometry().intersects(state->geometry()))
+        return QString("the choices reach down to %1 over the run's state, %2 to %3 across")
+            .arg(row->geometry().bottom())
+            .arg(row->geometry().left())
+            .arg(state->geometry().right());
     for (const auto* box : row->findChildren<QCheckBox*>()) {
         if (box->sizeHint().width() > box->width())
             return QString("%1 is cut").arg(box->objectName());
@@ -469,10 +474,8 @@ void ScreensTest::demonstrationFits()
     }
     qInfo("nm labels %d and %d, legends %d pt", labels[0], labels[1],
           dialog->findChild<QWidget*>("measured_first")->font().pointSize());
-    if (dialog->runParticles()) {
-        const QString choices = choicesFault(dialog.get());
-        QVERIFY2(choices.isEmpty(), qPrintable(choices));
-    }
+    const QString choices = choicesFault(dialog.get());
+    QVERIFY2(choices.isEmpty(), qPrintable(choices));
     for (const char* name : {"dense_forecast_first", "measured_first", "dense_forecast_second",
                              "measured_second", "value_measured", "exact_mode"})
         QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() == pointSize, name);
