@@ -188,9 +188,10 @@ void Demonstration::fitToScreen()
 }
 
 // Each step makes the numbers larger by enlargementStep, and the graphs by its square root as
-// far as the screen has room for them; the other texts step down to make room, to no less than
-// smallestPanelPoints. The largest step is the last at which the whole form still
-// lies on the screen; the step reached is kept for the dialogs opened after.
+// far as the screen has room for them, the graphs at least as large as their legends need to be
+// legible; the other texts step down to make room, to no less than smallestPanelPoints. The largest
+// step is the last at which the whole form still lies on the screen; the step reached is kept for
+// the dialogs opened after.
 void Demonstration::enlargeResults(int step)
 {
     const QSize screenSize = screen()->size();
@@ -219,8 +220,11 @@ void Demonstration::enlargeResults(int step)
     }
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     const int spare = screenSize.height() - layout()->totalMinimumSize().height();
+    // Legends and axes that would be too small to read from the back of the hall take the
+    // graphs up with them.
+    const double legibleGraph = double(legiblePointSize(this)) / resultsPointSize;
     const double graphFactor =
-        std::min(std::sqrt(std::pow(enlargementStep, step)),
+        std::min(std::max(std::sqrt(std::pow(enlargementStep, step)), legibleGraph),
                  double(resultsGraphHeight + std::max(0, spare)) / resultsGraphHeight);
     showAt(step, panelPoints, graphFactor);
     resultsEnlargement = step;

@@ -2,6 +2,7 @@
 
 #include "forms/boxview.h"
 #include "forms/formparts.h"
+#include "forms/screenfit.h"
 
 #include "plot/plot.h"
 
@@ -394,7 +395,8 @@ void DemonstrationForm::enlargeResults(double factor, double graphFactor, int po
     for (QWidget* widget :
          {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
         widget->setFont(numbers);
-    const QFont overView = formFont(qRound(pointSize * std::sqrt(factor)));
+    const int legible = legiblePointSize(view);
+    const QFont overView = formFont(std::max(legible, qRound(pointSize * std::sqrt(factor))));
     run_state->setFont(overView);
     setModeControlsFont(modes, overView);
     const QFont legends = formFont(qRound(pointSize * graphFactor));
