@@ -116,6 +116,10 @@ Plot* makePlot(QWidget* parent, const char* name)
 QLabel* makeOverlay(QWidget* parent, const char* name)
 {
     QLabel* label = makeLabel(parent, name);
+    // A child of the view would take the view's roles, an opaque base under text of the base's
+    // colour, and neither the light ground nor a colour given to its text would show.
+    label->setBackgroundRole(QPalette::Window);
+    label->setForegroundRole(QPalette::WindowText);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));

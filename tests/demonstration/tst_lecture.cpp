@@ -6,6 +6,7 @@
 #include "gas/runsetup.h"
 #include "gas/substeps.h"
 #include "plot/plot.h"
+#include "screengrab.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsEllipseItem>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,19 @@ int shownRate(const QLabel* state)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Pixels of a clear red, as red text draws its strokes.
+int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gas)
@@ -75,6 +90,7 @@ private slots:
     void gasesAtTheEdgeOfPacking_data();
     void gasesAtTheEdgeOfPacking();
     void slowClockFigureIsTheRateReached();
+    void overlaysLetTheGasShowThrough();
 
 private:
     void setGas(const Gas& gas);
@@ -288,6 +304,8 @@ void LectureTest::gasesAtTheEdgeOfPacking()
         QVERIFY(label("run_state")->isVisible());
         QVERIFY2(label("run_state")->text().contains(QString::fromUtf8("не бывает")),
                  qPrintable(label("run_state")->text()));
+        // Written in red.
+        QVERIFY(redPixels(label("run_state")->grab().toImage()) > 0);
         for (const QLabel* number : numbers)
             QCOMPARE(number->text(), QString::fromUtf8("—"));
         // The refusal is said on the spot, and a possible gas afterwards runs again.
@@ -339,6 +357,29 @@ void LectureTest::slowClockFigureIsTheRateReached()
     QVERIFY2(shown >= 0, qPrintable(label("run_state")->text()));
     QVERIFY2(std::abs(shown - 100 * reached) <= 3 + 5 * reached,
              qPrintable(QString("shown %1 %, reached %2 %").arg(shown).arg(100 * reached)));
+}
+
+// The run's state and the keys lie over the box on a light ground through which the gas, and
+// a tracked disc passing under them, still shows.
+void LectureTest::overlaysLetTheGasShowThrough()
+{
+    click("btn_start");
+    click("btn_stop");
+    auto* view = dialog->findChild<QGraphicsView*>("view");
+    view->scene()->setBackgroundBrush(Qt::black);
+    const QImage shown = onScreen(view);
+    const qreal ratio = view->devicePixelRatioF();
+    for (const char* name : {"run_state", "key_hints"}) {
+        const QLabel* overlay = label(name);
+        QVERIFY2(overlay->isVisible(), name);
+        // Inside the label's margin, where no letter is drawn: light, but darker than white
+        // over the black, whatever disc lies under it.
+        const QColor ground =
+            shown.pixelColor((overlay->geometry().topLeft() + QPoint(2, 2)) * ratio);
+        const int darkest = std::min({ground.red(), ground.green(), ground.blue()});
+        QVERIFY2(darkest > 100 && darkest < 240,
+                 qPrintable(QString("%1 on a ground of %2").arg(name, ground.name())));
+    }
 }
 
 QTEST_MAIN(LectureTest)
