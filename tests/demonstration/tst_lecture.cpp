@@ -58,19 +58,6 @@ int shownRate(const QLabel* state)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// Pixels of a clear red, as red text draws its strokes.
-int redPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            count += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Gas)
