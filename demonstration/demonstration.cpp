@@ -103,12 +103,12 @@ QString meanText(double mean)
     return std::isnan(mean) ? QObject::tr("нет") : pathLabelText(mean);
 }
 
-// The measurement over every disc: its mean with the standard error, two decimals each.
+// The measurement over every disc: its mean with the standard error once it has one.
 QString measuredText(const PathStatistics& s)
 {
     if (std::isnan(s.standardError))
         return meanText(s.mean);
-    return QObject::tr("%1 ± %2").arg(pathLabelText(s.mean), pathLabelText(s.standardError));
+    return measuredPathText(s.mean, s.standardError);
 }
 
 } // namespace
@@ -188,9 +188,10 @@ void Demonstration::fitToScreen()
 }
 
 // Each step makes the numbers larger by enlargementStep, and the graphs by its square root as
-// far as the screen has room for them; the other texts step down to make room, to no less than
-// smallestPanelPoints. The largest step is the last at which the whole form still
-// lies on the screen; the step reached is kept for the dialogs opened after.
+// far as the screen has room for them, the graphs at least as large as their legends need to be
+// legible; the other texts step down to make room, to no less than smallestPanelPoints. The largest
+// step is the last at which the whole form still lies on the screen; the step reached is kept for
+// the dialogs opened after.
 void Demonstration::enlargeResults(int step)
 {
     const QSize screenSize = screen()->size();
@@ -219,12 +220,16 @@ void Demonstration::enlargeResults(int step)
     }
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     const int spare = screenSize.height() - layout()->totalMinimumSize().height();
+    // Legends and axes that would be too small to read from the back of the hall take the
+    // graphs up with them.
+    const double legibleGraph = double(legiblePointSize(this)) / resultsPointSize;
     const double graphFactor =
-        std::min(std::sqrt(std::pow(enlargementStep, step)),
+        std::min(std::max(std::sqrt(std::pow(enlargementStep, step)), legibleGraph),
                  double(resultsGraphHeight + std::max(0, spare)) / resultsGraphHeight);
     showAt(step, panelPoints, graphFactor);
     resultsEnlargement = step;
     fitBoxToView();
+    placeOverlays();
 }
 
 void Demonstration::fitBoxToView()
@@ -248,7 +253,8 @@ bool Demonstration::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The run's state in the top left corner, the note on the mode under it, the keys at the foot.
+// The run's state in the top left corner, the choices beside it or under it, the note on the
+// mode under both, the keys at the foot.
 void Demonstration::placeOverlays()
 {
     const int edge = ui->view->frameWidth();
@@ -256,8 +262,8 @@ void Demonstration::placeOverlays()
         overlay->adjustSize();
     ui->run_state->move(edge, edge);
     ui->key_hints->move(edge, ui->view->height() - edge - ui->key_hints->height());
-    const int underState = ui->run_state->isHidden() ? 8 : ui->run_state->geometry().bottom() + 5;
-    placeModeStatus(ui->modes, underState);
+    placeModeControls(ui->modes);
+    placeModeStatus(ui->modes);
 }
 
 void Demonstration::on_btn_menu_clicked()

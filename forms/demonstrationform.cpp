@@ -2,6 +2,7 @@
 
 #include "forms/boxview.h"
 #include "forms/formparts.h"
+#include "forms/screenfit.h"
 
 #include "plot/plot.h"
 
@@ -115,6 +116,10 @@ Plot* makePlot(QWidget* parent, const char* name)
 QLabel* makeOverlay(QWidget* parent, const char* name)
 {
     QLabel* label = makeLabel(parent, name);
+    // A child of the view would take the view's roles, an opaque base under text of the base's
+    // colour, and neither the light ground nor a colour given to its text would show.
+    label->setBackgroundRole(QPalette::Window);
+    label->setForegroundRole(QPalette::WindowText);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));
@@ -238,7 +243,11 @@ void DemonstrationForm::setupForm(QDialog* dialog)
     view->setOptimizationFlags(QGraphicsView::DontSavePainterState |
                                QGraphicsView::DontAdjustForAntialiasing);
     gridLayout_3->addWidget(view, 0, 1, 1, 2);
-    modes = addModeControls(view, demonstrationFont());
+    // Written over the view's corners, where the lecturer looks, on a light ground that lets
+    // the discs show through; the dialog places them.
+    run_state = makeOverlay(view, "run_state");
+    key_hints = makeOverlay(view, "key_hints");
+    modes = addModeControls(view, demonstrationFont(), run_state);
 
     widget1 = new QWidget(dialog);
     widget1->setObjectName("widget1");
@@ -344,11 +353,6 @@ void DemonstrationForm::setupForm(QDialog* dialog)
 
     gridLayout_3->addWidget(widget_3, 1, 1, 1, 3);
 
-    // Written over the view's corners, where the lecturer looks, on a light ground that lets
-    // the discs show through; the dialog places them.
-    run_state = makeOverlay(view, "run_state");
-    key_hints = makeOverlay(view, "key_hints");
-
     // The box's view takes no keys; Tab goes through the parameters as they read, then the
     // buttons.
     view->setFocusPolicy(Qt::NoFocus);
@@ -395,7 +399,8 @@ void DemonstrationForm::enlargeResults(double factor, double graphFactor, int po
     for (QWidget* widget :
          {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
         widget->setFont(numbers);
-    const QFont overView = formFont(qRound(pointSize * std::sqrt(factor)));
+    const int legible = legiblePointSize(view);
+    const QFont overView = formFont(std::max(legible, qRound(pointSize * std::sqrt(factor))));
     run_state->setFont(overView);
     setModeControlsFont(modes, overView);
     const QFont legends = formFont(qRound(pointSize * graphFactor));

@@ -34,7 +34,8 @@ public:
     void tighten();
     // The numbers of the results at factor times the point size; the run's state and the
     // choices over the view at its square root times it; the graphs at graphFactor times
-    // graphHeight, their legends and axes at graphFactor times the point size.
+    // graphHeight, their legends and axes at graphFactor times the point size. The texts over
+    // the view are never smaller than the screen's legible size.
     void enlargeResults(double factor, double graphFactor, int pointSize, int graphHeight);
     // The other texts (the parameter panel, its buttons and the results' captions and titles)
     // in a font of that point size, so that they can give the numbers room.

@@ -22,6 +22,10 @@
 
 namespace {
 
+// The gap between an overlay and the view's edge, and between two overlays one under the other.
+constexpr int edgeGap = 8;
+constexpr int underGap = 4;
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Demonstration", text);
@@ -150,14 +154,14 @@ int widestNumberWidth(const QLabel* label, int integerDigits, const QString& aro
     return int(std::ceil(metrics.horizontalAdvance(around.arg(number)))) + 2;
 }
 
-ModeControls addModeControls(QWidget* view, const QFont& font)
+ModeControls addModeControls(QWidget* view, const QFont& font, const QWidget* corner)
 {
     auto* row = new QWidget(view);
     row->setObjectName("mode_row");
     row->setStyleSheet("#mode_row { background: rgba(255, 255, 255, 220) }");
     row->setAttribute(Qt::WA_StyledBackground);
     ModeControls controls{row, new QCheckBox(row), new QCheckBox(row),
-                          makeLabel(view, "mode_status", font)};
+                          makeLabel(view, "mode_status", font), corner};
     auto* layout = new QHBoxLayout(row);
     layout->setObjectName("modeLayout");
     layout->setContentsMargins(6, 2, 6, 2);
@@ -186,7 +190,10 @@ void placeModeControls(const ModeControls& controls)
 {
     QWidget* row = controls.row;
     row->adjustSize();
-    row->move(row->parentWidget()->width() - row->width() - 8, 8);
+    const int left = row->parentWidget()->width() - row->width() - edgeGap;
+    const QRect corner = controls.corner->geometry();
+    const bool besideCorner = controls.corner->isHidden() || corner.right() + edgeGap < left;
+    row->move(left, besideCorner ? edgeGap : corner.bottom() + 1 + underGap);
     row->raise();
 }
 
@@ -209,11 +216,14 @@ void showModeStatus(const ModeControls& controls, const QString& text)
     controls.modeStatus->setVisible(!text.isEmpty());
 }
 
-void placeModeStatus(const ModeControls& controls, int top)
+void placeModeStatus(const ModeControls& controls)
 {
     QLabel* note = controls.modeStatus;
-    const int width = note->parentWidget()->width() - 16;
-    note->setGeometry(8, top, width, note->heightForWidth(width));
+    int top = controls.row->geometry().bottom() + 1 + underGap;
+    if (!controls.corner->isHidden())
+        top = std::max(top, controls.corner->geometry().bottom() + 1 + underGap);
+    const int width = note->parentWidget()->width() - 2 * edgeGap;
+    note->setGeometry(edgeGap, top, width, note->heightForWidth(width));
     note->raise();
 }
 

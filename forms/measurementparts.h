@@ -32,25 +32,29 @@ void showMeasurement(const MeasurementLabels& labels, const QString& value, cons
 
 // The lecturer's choices, side by side in one row over the top right corner of the box's view,
 // where they take no room from the form: what the value labels show, and how the gas is moved;
-// a note across the view, under the run's state, says why exact mode has stopped.
+// a note across the view, under the run's state and the row, says why exact mode has stopped.
+// The row keeps clear of the text in the view's top left corner, the run's state.
 struct ModeControls
 {
     QWidget* row;
     QCheckBox* measuredValue;
     QCheckBox* exactMode;
     QLabel* modeStatus;
+    const QWidget* corner;
 };
 
-// Adds the row and the note, hidden, to the view.
-ModeControls addModeControls(QWidget* view, const QFont& font);
-// Keeps the row in the view's top right corner; after the view's size or the fonts change.
+// Adds the row and the note, hidden, to the view, the row clear of the corner's text.
+ModeControls addModeControls(QWidget* view, const QFont& font, const QWidget* corner);
+// Keeps the row in the view's top right corner, or at the right under the corner's text where
+// the view is too narrow for both side by side; after the view's size, the corner's text or the
+// fonts change.
 void placeModeControls(const ModeControls& controls);
 // The choices and the note in the font given, the check boxes' squares as tall as its digits.
 void setModeControlsFont(const ModeControls& controls, const QFont& font);
 // Shows the note, or hides it for an empty text.
 void showModeStatus(const ModeControls& controls, const QString& text);
-// Puts the note across the view, its top at that height.
-void placeModeStatus(const ModeControls& controls, int top);
+// Puts the note across the view, under the row and the corner's text.
+void placeModeStatus(const ModeControls& controls);
 void retranslateModeControls(const ModeControls& controls);
 
 // Width of the widest text of the given number of whole digits and two decimals in the

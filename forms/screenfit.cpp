@@ -6,17 +6,21 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
 constexpr int designedEmblemSide = 200;
 constexpr QSize smallestFormScreen(1024, 768);
 constexpr QSize designedScreen(1920, 1080);
+constexpr int legibleLinesPerScreen = 40;
+constexpr double pointsPerInch = 72;
 
 // The widgets of the window with a point size of their own; the others follow their parents.
 QList<QWidget*> widgetsWithOwnFontSize(QWidget* window)
@@ -164,6 +168,12 @@ int stepFontsDownUntil(QWidget* window, const std::function<bool()>& fits,
         }
         handStyleSheetFontsDown(window);
     }
+}
+
+int legiblePointSize(const QWidget* widget)
+{
+    const double pixels = double(widget->screen()->size().height()) / legibleLinesPerScreen;
+    return int(std::ceil(pixels * pointsPerInch / widget->logicalDpiY()));
 }
 
 bool belowFormSize(const QSize& screen)

@@ -33,6 +33,11 @@ void scaleForm(QWidget* window, double factor);
 // The same for one widget: its fixed sizes, its picture and its own font.
 void scaleWidget(QWidget* widget, double factor);
 
+// The smallest point size at which a text on the widget's screen reads from the back of a hall:
+// its pixels a fortieth of the screen's height, as the form's own texts are on the smaller
+// screens, whatever the screen's size.
+int legiblePointSize(const QWidget* widget);
+
 // Whether the screen is smaller than 1024 x 768, the smallest on which the forms keep their own
 // sizes: on a smaller one their gaps and emblems shrink.
 bool belowFormSize(const QSize& screen);

@@ -6,6 +6,7 @@
 #include "gas/runsetup.h"
 #include "gas/substeps.h"
 #include "plot/plot.h"
+#include "screengrab.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsEllipseItem>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,6 +77,7 @@ private slots:
     void gasesAtTheEdgeOfPacking_data();
     void gasesAtTheEdgeOfPacking();
     void slowClockFigureIsTheRateReached();
+    void overlaysLetTheGasShowThrough();
 
 private:
     void setGas(const Gas& gas);
@@ -288,6 +291,8 @@ void LectureTest::gasesAtTheEdgeOfPacking()
         QVERIFY(label("run_state")->isVisible());
         QVERIFY2(label("run_state")->text().contains(QString::fromUtf8("не бывает")),
                  qPrintable(label("run_state")->text()));
+        // Written in red.
+        QVERIFY(redPixels(label("run_state")->grab().toImage()) > 0);
         for (const QLabel* number : numbers)
             QCOMPARE(number->text(), QString::fromUtf8("—"));
         // The refusal is said on the spot, and a possible gas afterwards runs again.
@@ -339,6 +344,29 @@ void LectureTest::slowClockFigureIsTheRateReached()
     QVERIFY2(shown >= 0, qPrintable(label("run_state")->text()));
     QVERIFY2(std::abs(shown - 100 * reached) <= 3 + 5 * reached,
              qPrintable(QString("shown %1 %, reached %2 %").arg(shown).arg(100 * reached)));
+}
+
+// The run's state and the keys lie over the box on a light ground through which the gas, and
+// a tracked disc passing under them, still shows.
+void LectureTest::overlaysLetTheGasShowThrough()
+{
+    click("btn_start");
+    click("btn_stop");
+    auto* view = dialog->findChild<QGraphicsView*>("view");
+    view->scene()->setBackgroundBrush(Qt::black);
+    const QImage shown = onScreen(view);
+    const qreal ratio = view->devicePixelRatioF();
+    for (const char* name : {"run_state", "key_hints"}) {
+        const QLabel* overlay = label(name);
+        QVERIFY2(overlay->isVisible(), name);
+        // Inside the label's margin, where no letter is drawn: light, but darker than white
+        // over the black, whatever disc lies under it.
+        const QColor ground =
+            shown.pixelColor((overlay->geometry().topLeft() + QPoint(2, 2)) * ratio);
+        const int darkest = std::min({ground.red(), ground.green(), ground.blue()});
+        QVERIFY2(darkest > 100 && darkest < 240,
+                 qPrintable(QString("%1 on a ground of %2").arg(name, ground.name())));
+    }
 }
 
 QTEST_MAIN(LectureTest)

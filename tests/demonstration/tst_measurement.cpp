@@ -150,9 +150,9 @@ void MeasurementTest::tallyEqualsTheLabTool()
         // The tracked disc as its graph gathered it.
         QCOMPARE(child<Plot>(s.plot)->freePaths().mean(), s.lab.trackedMean);
         // And on screen, each in its own species' box.
-        const QString mean = pathLabelText(s.lab.travelled.mean);
-        const QString error = pathLabelText(s.lab.travelled.standardError);
-        QVERIFY2(shows(child<QLabel>(s.measured), mean + " ± " + error),
+        const QString measured =
+            measuredPathText(s.lab.travelled.mean, s.lab.travelled.standardError);
+        QVERIFY2(shows(child<QLabel>(s.measured), measured),
                  qPrintable(child<QLabel>(s.measured)->text()));
         QCOMPARE(child<QLabel>(s.paths)->text(),
                  russianCount(s.lab.travelled.samples, "пробег", "пробега", "пробегов"));

@@ -9,6 +9,8 @@ class PathLabelTest : public QObject
 private slots:
     void labelText_data();
     void labelText();
+    void measuredText_data();
+    void measuredText();
 };
 
 void PathLabelTest::labelText_data()
@@ -32,6 +34,29 @@ void PathLabelTest::labelText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(pathLabelText(value), text);
+}
+
+void PathLabelTest::measuredText_data()
+{
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("standardError");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("mean keeps its trailing zero") << 88.7 << 0.28 << "88.70 ± 0.28";
+    QTest::newRow("error keeps its trailing zero") << 88.71 << 0.3 << "88.71 ± 0.30";
+    QTest::newRow("both whole") << 88.0 << 2.0 << "88.00 ± 2.00";
+    QTest::newRow("both cut, not rounded") << 113.809 << 2.159 << "113.80 ± 2.15";
+    QTest::newRow("binary cut") << 0.29 << 0.29 << "0.28 ± 0.28";
+    QTest::newRow("error below the last decimal") << 88.7 << 0.004 << "88.70 ± 0.00";
+    QTest::newRow("past six significant digits") << 12345.678 << 1.5 << "12345.67 ± 1.50";
+}
+
+void PathLabelTest::measuredText()
+{
+    QFETCH(double, mean);
+    QFETCH(double, standardError);
+    QFETCH(QString, text);
+    QCOMPARE(measuredPathText(mean, standardError), text);
 }
 
 QTEST_APPLESS_MAIN(PathLabelTest)

@@ -13,22 +13,6 @@
 #include <QScreen>
 #include <QtTest>
 
-namespace {
-
-int redPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor colour = image.pixelColor(x, y);
-            count += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
-        }
-    }
-    return count;
-}
-
-} // namespace
-
 class ViewportTest : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "screengrab.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
@@ -45,16 +46,18 @@ struct Gas
 // The lecture-room screens, as the desktop reports them (a screen with a device pixel ratio of
 // 2 reports half its pixels), the form font's point size on each at a ratio of 1 (a screen of
 // 3840 x 2160 shows the form of 1920 x 1080 twice as large), and whether the lecturer can
-// enlarge the results until their digits are 3 % of the screen's height.
+// enlarge the results until their digits are 3 % of the screen's height, and whether it has the
+// room for graphs as tall as their legends need to read from the back of the hall.
 struct Screen
 {
     QSize size;
     int pointSize;
     bool enlargesToAThirtieth;
+    bool legibleGraphs;
 };
-const Screen screens[] = {{QSize(640, 480), 7, false},   {QSize(800, 600), 14, false},
-                          {QSize(1024, 768), 15, true},  {QSize(1366, 768), 15, true},
-                          {QSize(1920, 1080), 17, true}, {QSize(3840, 2160), 34, true}};
+const Screen screens[] = {{QSize(640, 480), 7, false, false},  {QSize(800, 600), 14, false, true},
+                          {QSize(1024, 768), 15, true, true},  {QSize(1366, 768), 15, true, true},
+                          {QSize(1920, 1080), 17, true, true}, {QSize(3840, 2160), 34, true, true}};
 
 const Screen& currentScreen()
 {
@@ -104,6 +107,56 @@ QString widgetOffScreen(QWidget* window)
 int formPointSize(const Screen& screen, const QWidget* window)
 {
     return window->devicePixelRatioF() >= 2 ? 17 : screen.pointSize;
+}
+
+// The texts over the view and the graphs read from the back of a hall where their pixels are a
+// fortieth of the screen's height: the point size that gives them that many.
+int legiblePoints(const QWidget* window)
+{
+    const double pixels = window->screen()->size().height() / 40.0;
+    return int(std::ceil(pixels * 72 / window->logicalDpiY()));
+}
+
+// The point sizes at the normal size of the texts over the view and of the legends and axes
+// over the graphs: the form's where it reads from the back of the hall, and the least that reads
+// there where it does not, over the graphs where the screen has the room.
+struct OverPoints
+{
+    int view;
+    int graphs;
+};
+OverPoints overPoints(const QWidget* window, int pointSize)
+{
+    const int legible = std::max(pointSize, legiblePoints(window));
+    return {legible, currentScreen().legibleGraphs ? legible : pointSize};
+}
+
+// The first of the texts over the view and the graphs, the axes' numbers among them, that is
+// smaller on the screen than a fortieth of its height, or an empty text; the graphs' only where
+// the screen has the room for them.
+QString textTooSmall(const QWidget* window)
+{
+    QList<const QWidget*> texts;
+    for (const char* name : {"run_state", "value_measured", "exact_mode"})
+        texts << window->findChild<QWidget*>(name);
+    if (currentScreen().legibleGraphs) {
+        for (const char* name :
+             {"dense_forecast_first", "measured_first", "dense_forecast_second", "measured_second"})
+            texts << window->findChild<QWidget*>(name);
+        for (const char* name : {"plot_first", "plot_second"})
+            texts << window->findChild<QWidget*>(name)->findChild<GraphView*>();
+    }
+    const int height = window->screen()->size().height();
+    for (const QWidget* text : texts) {
+        const int pixels = QFontInfo(text->font()).pixelSize();
+        if (40 * pixels < height)
+            return QString("%1 in %2 pixels on a screen %3 high")
+                .arg(text->objectName().isEmpty() ? text->parentWidget()->objectName()
+                                                  : text->objectName())
+                .arg(pixels)
+                .arg(height);
+    }
+    return QString();
 }
 
 // The height of the label's digits as a share of the screen's height.
@@ -337,15 +390,20 @@ QString graphFault(const QWidget* window, const QString& suffix, int* labels)
     return QString();
 }
 
-// The choices over the view whole inside it, clear of the run's state.
+// The choices over the view whole inside it, clear of the run's state or of the warning that
+// takes its place.
 QString choicesFault(const QWidget* window)
 {
     const auto* row = window->findChild<QWidget*>("mode_row");
     const auto* view = window->findChild<QWidget*>("view");
+    const auto* state = window->findChild<QWidget*>("run_state");
     if (!view->rect().contains(row->geometry()))
         return "the choices lie outside the view";
-    if (row->geometry().intersects(window->findChild<QWidget*>("run_state")->geometry()))
-        return "the choices lie over the run's state";
+    if (state->isVisible() && row->geometry().intersects(state->geometry()))
+        return QString("the choices reach down to %1 over the run's state, %2 to %3 across")
+            .arg(row->geometry().bottom())
+            .arg(row->geometry().left())
+            .arg(state->geometry().right());
     for (const auto* box : row->findChildren<QCheckBox*>()) {
         if (box->sizeHint().width() > box->width())
             return QString("%1 is cut").arg(box->objectName());
@@ -467,22 +525,40 @@ void ScreensTest::demonstrationFits()
         const QString graph = graphFault(dialog.get(), k == 0 ? "first" : "second", &labels[k]);
         QVERIFY2(graph.isEmpty(), qPrintable(graph));
     }
-    qInfo("nm labels %d and %d, legends %d pt", labels[0], labels[1],
-          dialog->findChild<QWidget*>("measured_first")->font().pointSize());
-    if (dialog->runParticles()) {
-        const QString choices = choicesFault(dialog.get());
-        QVERIFY2(choices.isEmpty(), qPrintable(choices));
-    }
-    for (const char* name : {"dense_forecast_first", "measured_first", "dense_forecast_second",
-                             "measured_second", "value_measured", "exact_mode"})
-        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() == pointSize, name);
+    const QFont legend = dialog->findChild<QWidget*>("measured_first")->font();
+    qInfo("nm labels %d and %d, legends %d pt (%d px), form %d pt (%d px)", labels[0], labels[1],
+          legend.pointSize(), QFontInfo(legend).pixelSize(), pointSize,
+          QFontInfo(dialog->findChild<QWidget*>("expectancy_first")->font()).pixelSize());
+    const QString choices = choicesFault(dialog.get());
+    QVERIFY2(choices.isEmpty(), qPrintable(choices));
+    // The texts over the graphs and the view, the axes' numbers among them, in the form's font
+    // where it reads from the back of the hall, and no smaller than reads there where it does
+    // not.
+    const OverPoints over = overPoints(dialog.get(), pointSize);
+    for (const char* name : {"value_measured", "exact_mode"})
+        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() == over.view, name);
+    for (const char* name :
+         {"dense_forecast_first", "measured_first", "dense_forecast_second", "measured_second"})
+        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() == over.graphs, name);
+    for (const char* name : {"plot_first", "plot_second"})
+        QVERIFY2(dialog->findChild<QWidget*>(name)->findChild<GraphView*>()->font().pointSize() ==
+                     over.graphs,
+                 name);
+    const QString small = textTooSmall(dialog.get());
+    QVERIFY2(small.isEmpty(), qPrintable(small));
 
-    // Each graph whole inside its box's frame, with no more room under it than the margin of
-    // the box's layout.
+    // Each graph as tall as its legend, as large as it reads, needs, or as tall as the screen
+    // has room for on the way there; whole inside its box's frame, with no more room under it
+    // than the margin of the box's layout.
+    const int normalGraph = 130 * std::max(17, pointSize) / 17;
+    const int legibleGraph = qRound(normalGraph * double(over.view) / pointSize);
     for (const char* name : {"plot_first", "plot_second"}) {
         const auto* plot = dialog->findChild<QWidget*>(name);
         const QWidget* box = plot->parentWidget();
-        QCOMPARE(plot->height(), 130 * std::max(17, pointSize) / 17);
+        if (currentScreen().legibleGraphs)
+            QCOMPARE(plot->height(), legibleGraph);
+        QVERIFY2(plot->height() >= normalGraph && plot->height() <= legibleGraph,
+                 qPrintable(QString("%1 is %2 high").arg(name).arg(plot->height())));
         QVERIFY2(box->contentsRect().contains(plot->geometry()), name);
         const int under = box->contentsRect().bottom() - plot->geometry().bottom();
         QVERIFY2(under <= box->layout()->contentsMargins().bottom(),
@@ -590,8 +666,10 @@ void ScreensTest::enlargedResults()
     const int pointSize = formPointSize(currentScreen(), dialog.get());
     const int normalGraph = 130 * std::max(17, pointSize) / 17;
     const int graphHeight = dialog->findChild<QWidget*>("plot_first")->height();
+    const OverPoints over = overPoints(dialog.get(), pointSize);
     const int legendPoints = qRound(pointSize * double(graphHeight) / normalGraph);
-    const int choicePoints = qRound(pointSize * std::sqrt(std::pow(1.2, resultsEnlargement)));
+    const int choicePoints =
+        std::max(over.view, qRound(pointSize * std::sqrt(std::pow(1.2, resultsEnlargement))));
     int labels[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const QString suffix = k == 0 ? "first" : "second";
@@ -638,8 +716,10 @@ void ScreensTest::enlargedResults()
     press(Qt::Key_Minus, 20);
     QCOMPARE(resultsEnlargement, 0);
     QCOMPARE(digitShare(value), normal);
-    for (const char* name : {"measured_first", "exact_mode"})
-        QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
+    QCOMPARE(dialog->findChild<QWidget*>("measured_first")->font().pointSize(), over.graphs);
+    QCOMPARE(dialog->findChild<QWidget*>("exact_mode")->font().pointSize(), over.view);
+    const QString small = textTooSmall(dialog.get());
+    QVERIFY2(small.isEmpty(), qPrintable(small));
 }
 
 void ScreensTest::trajectoryAtDeviceResolution()

@@ -2,6 +2,7 @@
 
 // What the GUI tests see on the screen, with either viewport.
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLWidget>
@@ -65,6 +66,19 @@ inline int differingPixels(const QImage& a, const QImage& b, int levels = 0)
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x)
             count += colourDifference(a.pixel(x, y), b.pixel(x, y)) > levels;
+    }
+    return count;
+}
+
+// Pixels of a clear red, as red strokes draw them.
+inline int redPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            count += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+        }
     }
     return count;
 }
