@@ -170,11 +170,6 @@ ModeControls addModeControls(QWidget* view, const QFont& font, const QWidget* co
     controls.exactMode->setObjectName("exact_mode");
     for (QCheckBox* box : {controls.measuredValue, controls.exactMode}) {
         box->setFont(font);
-        // The style draws a square's edge a shade darker than the window: on a grey that dark
-        // the edge shows from the back of a hall, where the light default fades into the white.
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, QColor(80, 80, 80));
-        box->setPalette(palette);
         layout->addWidget(box);
     }
     controls.modeStatus->setWordWrap(true);
@@ -199,10 +194,24 @@ void placeModeControls(const ModeControls& controls)
 
 void setModeControlsFont(const ModeControls& controls, const QFont& font)
 {
+    // A square as tall as a capital, its edge and the gap inside it growing with the text, and
+    // filled when checked: the style's own square has an edge of one pixel and a small tick,
+    // which at the back of a hall vanish on a large screen.
     const int side = QFontMetrics(font).capHeight();
+    const int edge = std::max(1, (side + 4) / 8);
+    const int gap = std::max(1, (side + 3) / 6);
+    const QString sheet =
+        QString("QCheckBox { spacing: %4px }"
+                "QCheckBox::indicator { width: %1px; height: %1px; padding: %3px;"
+                " border: %2px solid rgb(40, 40, 40); background: white; background-clip: content }"
+                "QCheckBox::indicator:checked { background: rgb(40, 40, 40) }")
+            .arg(std::max(1, side - 2 * (edge + gap)))
+            .arg(edge)
+            .arg(gap)
+            .arg(2 * gap);
     for (QCheckBox* box : {controls.measuredValue, controls.exactMode}) {
         box->setFont(font);
-        box->setStyleSheet(QString("QCheckBox::indicator { width: %1px; height: %1px }").arg(side));
+        box->setStyleSheet(sheet);
     }
     controls.modeStatus->setFont(font);
     // A style sheet's font is taken in again only when the sheet is.

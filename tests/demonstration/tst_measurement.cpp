@@ -12,11 +12,13 @@
 #include "lab/measurement/exactmeasurement.h"
 #include "lab/measurement/measurement.h"
 #include "plot/plot.h"
+#include "screengrab.h"
 
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
@@ -53,6 +55,7 @@ private slots:
     void tallyEqualsTheLabTool();
     void valueShowsTheChoice_data();
     void valueShowsTheChoice();
+    void theChoicesShowTheirStateFromAfar();
     void exactModeFollowsTheEngine();
     void exactModeKeepsDenseDiscsApart();
     void exactModeRefusedAboveClosePacking();
@@ -206,6 +209,49 @@ void MeasurementTest::valueShowsTheChoice()
             QVERIFY2(std::abs(shown - all) > 0.1 && std::abs(shown - blended) < 2,
                      qPrintable(label->text()));
         runFrames(1);
+    }
+}
+
+// The choices' squares are seen from the back of a hall, checked or not: at the largest text
+// their edges are a few pixels thick and a checked one is filled, where the style's own square
+// has an edge of a pixel and a thin tick.
+void MeasurementTest::theChoicesShowTheirStateFromAfar()
+{
+    const auto press = [this](Qt::Key key) {
+        for (int step = 0; step < 20; ++step)
+            QTest::keyClick(dialog.get(), key, Qt::ControlModifier);
+    };
+    press(Qt::Key_Plus);
+    // The dialogs after this one open at the size the lecturer left, whatever this test finds.
+    const auto normalSize = qScopeGuard([&press] { press(Qt::Key_Minus); });
+    for (QCheckBox* choice : {child<QCheckBox>("value_measured"), exactMode()}) {
+        // The square alone, as the screen shows it over the gas.
+        const QString text = choice->text();
+        choice->setText(QString());
+        const auto dark = [choice] {
+            const QImage image = onScreen(choice);
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    count += std::max({colour.red(), colour.green(), colour.blue()}) < 100;
+                }
+            }
+            return count;
+        };
+        const int side = QFontMetrics(choice->font()).capHeight();
+        QVERIFY2(side >= 20, "the fixture's text is too small to tell the squares apart");
+        const int edge = dark();
+        choice->setChecked(true);
+        const int filled = dark() - edge;
+        choice->setChecked(false);
+        choice->setText(text);
+        const QString figures = QString("%1 dark pixels of edge, %2 of fill, capital %3 px")
+                                    .arg(edge)
+                                    .arg(filled)
+                                    .arg(side);
+        QVERIFY2(edge >= 4 * side * 2, qPrintable(figures));
+        QVERIFY2(filled >= side * side / 10, qPrintable(figures));
     }
 }
 
