@@ -1,8 +1,6 @@
 #pragma once
 
-#include "gas/largearray.h"
 #include <cstddef>
-
 #include <vector>
 
 // The cell of a position along one axis of cellCount cells, given in cells from the first
@@ -68,8 +66,8 @@ private:
             previous[next[disc]] = previous[disc];
     }
 
-    LargeArray<int> heads; // first disc of each cell, -1 when empty
-    LargeArray<int> next;  // next disc of the same cell, -1 at its end
-    LargeArray<int> previous;
-    LargeArray<int> cells; // each disc's cell
+    std::vector<int> heads; // first disc of each cell, -1 when empty
+    std::vector<int> next;  // next disc of the same cell, -1 at its end
+    std::vector<int> previous;
+    std::vector<int> cells; // each disc's cell
 };

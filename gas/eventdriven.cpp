@@ -79,7 +79,7 @@ double delayToWall(double corner, double velocity, double limit)
 } // namespace
 
 EventDrivenGas::EventDrivenGas(const std::vector<Disc>& discs, const Box& box)
-    : box(box), originals(discs.begin(), discs.end())
+    : box(box), originals(discs)
 {
     const int count = int(discs.size());
     bodies.resize(count);
@@ -365,9 +365,9 @@ void EventDrivenGas::storeInCellOrder()
         moved[i] =
             cellStart[std::size_t(pending[i].place.row) * columns + pending[i].place.column]++;
 
-    LargeArray<Body> movedBodies(count);
-    LargeArray<Pending> movedPending(count);
-    LargeArray<int> movedCallerIndex(count);
+    std::vector<Body> movedBodies(count);
+    std::vector<Pending> movedPending(count);
+    std::vector<int> movedCallerIndex(count);
     for (int i = 0; i < count; ++i) {
         const int k = moved[i];
         movedBodies[k] = bodies[i];

@@ -4,7 +4,6 @@
 #include "gas/celllists.h"
 #include "gas/disc.h"
 #include "gas/eventqueue.h"
-#include "gas/largearray.h"
 
 #include <vector>
 
@@ -138,13 +137,13 @@ private:
     void file(int i, int column, int row);
 
     Box box;
-    LargeArray<Disc> originals; // the fields that do not change: radius, mass, sizes
-    LargeArray<Body> bodies;
-    LargeArray<Pending> pending;
+    std::vector<Disc> originals; // the fields that do not change: radius, mass, sizes
+    std::vector<Body> bodies;
+    std::vector<Pending> pending;
     // The discs are stored in the order of their cells, renumbered as they move; the observer
     // and disc() speak of them in the caller's order.
-    LargeArray<int> callerIndex; // each stored disc's index in the caller's order
-    LargeArray<int> storedIndex; // where each of the caller's discs is stored
+    std::vector<int> callerIndex; // each stored disc's index in the caller's order
+    std::vector<int> storedIndex; // where each of the caller's discs is stored
     long long eventsSinceOrdered = 0;
     double now = 0;
     long long eventsAtNow = 0; // events in a row resolved at the time now

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "gas/largearray.h"
-
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -48,7 +46,7 @@ private:
     }
     static Key earliestOf(const Block& block, std::uint32_t first, unsigned place, double time);
 
-    LargeArray<Block> blocks;
+    std::vector<Block> blocks;
     int leafOffset = 1; // block b's leaf at leafOffset + b
-    LargeArray<Key> nodes;
+    std::vector<Key> nodes;
 };
