@@ -11,9 +11,11 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -416,6 +418,9 @@ void ToolTest::badInput_data()
         << "--plot: expected a file name ending in .png or .svg";
     QTest::newRow("csv in a missing folder")
         << QStringList{"--csv", "@/missing/out.csv"} << "--csv: cannot write @/missing/out.csv";
+    QTest::newRow("csv in a folder that takes no new file")
+        << QStringList{"--csv", "/proc/out.csv"}
+        << "--csv: cannot write /proc/out.csv: " + QString::fromLocal8Bit(std::strerror(ENOENT));
     QTest::newRow("csv onto a folder")
         << QStringList{"--csv", "@/folder"} << "--csv: cannot write @/folder";
     QTest::newRow("count above a million")
