@@ -1,11 +1,13 @@
 #include "lab/runs/merge.h"
 
+#include "gas/constants.h"
 #include "lab/runs/partfile.h"
 #include "lab/text/labtext.h"
 
 #include <QFile>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -110,6 +112,45 @@ QString checkParts(const std::vector<Part>& parts, int runs)
     return {};
 }
 
+// What tells one run from another: its gas, seed, method, setting, steps and step.
+auto runIdentity(const RunPoint& point, unsigned int seed, int seeds, Method method,
+                 const RunSetting& setting, long long steps, double stepSeconds)
+{
+    const RunParameters& p = point.parameters;
+    return std::make_tuple(p.temperature, p.massFirst, p.radiusFirst, p.countFirst, p.massSecond,
+                           p.radiusSecond, p.countSecond, p.speeds, point.box.width,
+                           point.box.height, seed, seeds, method, setting.swept, setting.substeps,
+                           steps, stepSeconds);
+}
+
+// The measurement is a whole run of the spec by the method.
+bool isRunOf(const Measurement& m, const RunSpec& spec, long long steps, Method method)
+{
+    return m.complete &&
+           runIdentity(m.point, m.seed, m.seeds, m.method, m.setting, m.stepsDone, m.stepSeconds) ==
+               runIdentity(spec.point, spec.seed, 1, method, spec.setting, steps,
+                           spec.stepNanoseconds * nanometre);
+}
+
+// Each part's runs are those of the sweep at their places; what is not so, naming the file.
+QString checkRuns(const std::vector<Part>& parts, const LabOptions& options)
+{
+    const QVector<RunSpec> specs = runSpecs(options);
+    for (const Part& p : parts) {
+        for (int i = 0; i < p.runs.size(); ++i) {
+            const RunOutcome& o = p.outcomes[std::size_t(i)];
+            const RunSpec& spec = specs[p.runs[i]];
+            if (!isRunOf(o.measurement, spec, options.steps, options.method) ||
+                o.compared != options.compare ||
+                (o.compared && !isRunOf(o.exact, spec, options.steps, Method::exact)))
+                return LabText::tr("%1: run %2 is not the run of the sweep's options there")
+                    .arg(p.file)
+                    .arg(p.runs[i] + 1);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool isMergeCommand(const QStringList& arguments)
@@ -139,6 +180,8 @@ MergedParts mergeParts(const QStringList& arguments)
         return merged;
     const int runs = runSpecs(merged.parsed.options).size();
     merged.error = checkParts(parts, runs);
+    if (merged.error.isEmpty())
+        merged.error = checkRuns(parts, merged.parsed.options);
     if (!merged.error.isEmpty())
         return merged;
     merged.outcomes.resize(std::size_t(runs));

@@ -223,59 +223,64 @@
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="535"/>
-        <location filename="../runs/merge.cpp" line="32"/>
+        <location filename="../runs/merge.cpp" line="34"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="34"/>
+        <location filename="../runs/merge.cpp" line="36"/>
         <source>merge: %1: unknown option; merge takes --csv FILE, --plot FILE and the parts&apos; files</source>
         <translation>merge: %1: неизвестный параметр; merge принимает --csv ФАЙЛ, --plot ФАЙЛ и файлы частей</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="42"/>
+        <location filename="../runs/merge.cpp" line="44"/>
         <source>merge: give the files of the parts, which --shard K/N --csv FILE writes</source>
         <translation>merge: укажите файлы частей, которые записывает --shard K/N --csv ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="52"/>
+        <location filename="../runs/merge.cpp" line="54"/>
         <source>%1: cannot read it: %2</source>
         <translation>%1: не удаётся прочитать: %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="66"/>
+        <location filename="../runs/merge.cpp" line="68"/>
         <source>%1: a part of another sweep than %2: its options are &quot;%3&quot;, those of %2 &quot;%4&quot;</source>
         <translation>%1: часть другой серии, чем %2: её параметры «%3», а у %2 «%4»</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="71"/>
+        <location filename="../runs/merge.cpp" line="73"/>
         <source>%1: one of %2 parts, but %3 is one of %4</source>
         <translation>%1: одна из %2 частей, а %3 — одна из %4</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="78"/>
+        <location filename="../runs/merge.cpp" line="80"/>
         <source>%1: part %2 of %3 again, already read from %4</source>
         <translation>%1: часть %2 из %3 повторно, она уже прочитана из %4</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="90"/>
+        <location filename="../runs/merge.cpp" line="92"/>
         <source>part %1 of %2 is missing</source>
         <translation>нет части %1 из %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="91"/>
+        <location filename="../runs/merge.cpp" line="93"/>
         <source>parts %1 of %2 are missing</source>
         <translation>нет частей %1 из %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="101"/>
+        <location filename="../runs/merge.cpp" line="103"/>
         <source>%1: run %2 does not fit the other parts</source>
         <translation>%1: прогон %2 не согласуется с другими частями</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="108"/>
+        <location filename="../runs/merge.cpp" line="110"/>
         <source>run %1 of %2 is in none of the parts</source>
         <translation>прогона %1 из %2 нет ни в одной части</translation>
+    </message>
+    <message>
+        <location filename="../runs/merge.cpp" line="146"/>
+        <source>%1: run %2 is not the run of the sweep&apos;s options there</source>
+        <translation>%1: прогон %2 не тот, что задают в этом месте параметры серии</translation>
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="52"/>
@@ -344,7 +349,7 @@
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="407"/>
-        <location filename="../runs/merge.cpp" line="32"/>
+        <location filename="../runs/merge.cpp" line="34"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
@@ -1098,12 +1103,12 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>ожидание читателя FIFO %1; Ctrl-C останавливает программу</translation>
     </message>
     <message>
-        <location filename="../outputs/outputfile.cpp" line="200"/>
+        <location filename="../outputs/outputfile.cpp" line="203"/>
         <source>there is no folder %1</source>
         <translation>нет папки %1</translation>
     </message>
     <message>
-        <location filename="../outputs/outputfile.cpp" line="280"/>
+        <location filename="../outputs/outputfile.cpp" line="283"/>
         <source>the write failed</source>
         <translation>запись не удалась</translation>
     </message>
@@ -1113,12 +1118,12 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="284"/>
+        <location filename="../runs/runqueue.cpp" line="287"/>
         <source>cannot start a process for run %1: %2</source>
         <translation>не удаётся запустить процесс для прогона %1: %2</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="315"/>
+        <location filename="../runs/runqueue.cpp" line="318"/>
         <source>run %1 ended without its result</source>
         <translation>прогон %1 закончился без результата</translation>
     </message>

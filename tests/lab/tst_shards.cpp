@@ -263,8 +263,9 @@ void ShardsTest::optionsWrittenEitherWay()
     QVERIFY(!merge.csv.isEmpty());
 }
 
-// A part missing, repeated, of another gas, of another version of the tool or cut short is
-// refused with a message naming it, and the old outputs stay as they were.
+// A part missing, repeated, of another gas, of another version of the tool, cut short or
+// holding a run of another gas is refused with a message naming it, and the old outputs stay as
+// they were.
 void ShardsTest::badPartsAreRefused_data()
 {
     QTest::addColumn<QStringList>("parts"); // of the 3 good ones, by number; "other" or a name
@@ -283,6 +284,8 @@ void ShardsTest::badPartsAreRefused_data()
     QTest::newRow("no file") << QStringList{"1", "2", "absent"} << "absent.part: cannot read it";
     QTest::newRow("one part of two deals")
         << QStringList{"1", "2", "3", "fourth"} << "fourth.part: one of 4 parts";
+    QTest::newRow("a run of another gas")
+        << QStringList{"foreign", "2", "3"} << "foreign.part: run ";
 }
 
 void ShardsTest::badPartsAreRefused()
@@ -306,6 +309,20 @@ void ShardsTest::badPartsAreRefused()
         QVERIFY(write(folder.filePath(QStringLiteral("short.part")),
                       third.left(third.lastIndexOf("\nrun ") + 1)));
         QVERIFY(write(folder.filePath(QStringLiteral("text.part")), "count1,count2\n30,31\n"));
+        // The first run of part 1 replaced by the run of the other gas at the same place.
+        const QString otherWhole = folder.filePath(QStringLiteral("other-whole.part"));
+        QVERIFY(!runTool(other + QStringList{"--shard", "1/1", "--csv", otherWhole}).status);
+        QByteArray foreign = contents(good.arg(1));
+        const int start = foreign.indexOf("\nrun ") + 1;
+        const int end = foreign.indexOf('\n', start);
+        const QByteArray place = foreign.mid(start, end - start).split(' ').mid(0, 2).join(' ');
+        const QByteArray otherText = contents(otherWhole);
+        const int otherStart = otherText.indexOf("\n" + place + ' ') + 1;
+        QVERIFY(otherStart > 0);
+        foreign.replace(
+            start, end - start,
+            otherText.mid(otherStart, otherText.indexOf('\n', otherStart) - otherStart));
+        QVERIFY(write(folder.filePath(QStringLiteral("foreign.part")), foreign));
     }
     QStringList files;
     for (const QString& p : parts)
