@@ -1,13 +1,18 @@
 #include "lab/runs/merge.h"
 
 #include "gas/constants.h"
+#include "lab/outputs/filename.h"
 #include "lab/runs/partfile.h"
 #include "lab/text/labtext.h"
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <tuple>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -46,15 +51,23 @@ MergeLine readMergeLine(const QStringList& arguments)
     return line;
 }
 
+// The part named by its bytes, as the --csv that wrote it named them.
 Part readPartFile(const QString& name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Part p;
-        p.error = LabText::tr("%1: cannot read it: %2").arg(name, file.errorString());
-        return p;
-    }
-    return readPart(name, file.readAll());
+    const QString shown = shownName(name);
+    const int fd = ::open(bytesOfText(name).constData(), O_RDONLY | O_CLOEXEC);
+    QString cause = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+    QFile file;
+    QByteArray text;
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        text = file.readAll();
+    if (fd >= 0 && file.error() != QFileDevice::NoError)
+        cause = file.errorString();
+    if (cause.isEmpty())
+        return readPart(shown, text);
+    Part p;
+    p.error = LabText::tr("%1: cannot read it: %2").arg(shown, cause);
+    return p;
 }
 
 // Every part of the first one's sweep once, and every run in one of them; what is not so, in

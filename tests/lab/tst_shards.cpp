@@ -87,6 +87,7 @@ private slots:
     void mergedPartsAreTheWholeSweep();
     void throughGnuParallel();
     void optionsWrittenEitherWay();
+    void partNamedByItsBytes();
     void badPartsAreRefused_data();
     void badPartsAreRefused();
 
@@ -261,6 +262,29 @@ void ShardsTest::optionsWrittenEitherWay()
     const Outputs merge = merged({first[0], second[1]}, QStringLiteral("either-merged"));
     QCOMPARE(merge.csv, whole(joined, QStringLiteral("either-whole")).csv);
     QVERIFY(!merge.csv.isEmpty());
+}
+
+// A part whose name is no UTF-8, which --csv writes by its bytes, is merged by that name.
+void ShardsTest::partNamedByItsBytes()
+{
+    const QStringList arguments{"--count1=30", "--count2=31", "--steps=200", "--sweep",
+                                "count1=10:20:10"};
+    const QString csv = folder.filePath(QStringLiteral("bytes-merged.csv"));
+    // The name passes through the shell's printf, as a QString cannot hold it, and is removed
+    // by its bytes, which the temporary folder cannot do.
+    const ToolRun r =
+        run(QStringLiteral("/bin/sh"),
+            QStringList{"-c",
+                        "tool=$0; part=$(printf '%s/part\\377.part' \"$1\"); csv=$2; shift 2; "
+                        "\"$tool\" \"$@\" --shard 1/1 --csv \"$part\" && "
+                        "\"$tool\" merge \"$part\" --csv \"$csv\"; status=$?; rm -f \"$part\"; "
+                        "exit $status",
+                        tool, folder.path(), csv} +
+                arguments);
+    QVERIFY2(r.status == 0, r.err.constData());
+    const QByteArray single = whole(arguments, QStringLiteral("bytes-whole")).csv;
+    QVERIFY(!single.isEmpty());
+    QCOMPARE(contents(csv), single);
 }
 
 // A part missing, repeated, of another gas, of another version of the tool, cut short or
