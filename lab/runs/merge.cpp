@@ -145,6 +145,18 @@ bool isRunOf(const Measurement& m, const RunSpec& spec, long long steps, Method 
                            spec.stepNanoseconds * nanometre);
 }
 
+// The part's options name the runs and no more, as the part's run wrote them: an output, a
+// part or the help among them, as only an edit by hand puts there, would make the merge write
+// something else than it is asked.
+QString checkOptions(const Part& part)
+{
+    const ParsedOptions own = parseOptions(part.arguments);
+    if (own.error.isEmpty() && own.options.runArguments == part.arguments && !own.options.help &&
+        !own.options.version)
+        return {};
+    return LabText::tr("%1: not a part written by mean-free-path-lab --shard").arg(part.file);
+}
+
 // Each part's runs are those of the sweep at their places; what is not so, naming the file.
 QString checkRuns(const std::vector<Part>& parts, const LabOptions& options)
 {
@@ -188,6 +200,9 @@ MergedParts mergeParts(const QStringList& arguments)
             return merged;
         }
     }
+    merged.error = checkOptions(parts.front());
+    if (!merged.error.isEmpty())
+        return merged;
     merged.parsed = parseOptions(parts.front().arguments + line.outputs);
     if (!merged.parsed.error.isEmpty())
         return merged;

@@ -287,9 +287,9 @@ void ShardsTest::partNamedByItsBytes()
     QCOMPARE(contents(csv), single);
 }
 
-// A part missing, repeated, of another gas, of another version of the tool, cut short or
-// holding a run of another gas is refused with a message naming it, and the old outputs stay as
-// they were.
+// A part missing, repeated, of another gas, of another version of the tool, cut short,
+// holding a run of another gas or options of no sweep is refused with a message naming it, and
+// the old outputs stay as they were.
 void ShardsTest::badPartsAreRefused_data()
 {
     QTest::addColumn<QStringList>("parts"); // of the 3 good ones, by number; "other" or a name
@@ -310,6 +310,8 @@ void ShardsTest::badPartsAreRefused_data()
         << QStringList{"1", "2", "3", "fourth"} << "fourth.part: one of 4 parts";
     QTest::newRow("a run of another gas")
         << QStringList{"foreign", "2", "3"} << "foreign.part: run ";
+    QTest::newRow("a part's option among its sweep's")
+        << QStringList{"sharded"} << "sharded.part: not a part written by";
 }
 
 void ShardsTest::badPartsAreRefused()
@@ -347,6 +349,10 @@ void ShardsTest::badPartsAreRefused()
             start, end - start,
             otherText.mid(otherStart, otherText.indexOf('\n', otherStart) - otherStart));
         QVERIFY(write(folder.filePath(QStringLiteral("foreign.part")), foreign));
+        // A whole part whose options would make the merge write a part again.
+        QByteArray sharded = otherText;
+        sharded.insert(sharded.indexOf("\nrun "), " --shard%3D1%2F1");
+        QVERIFY(write(folder.filePath(QStringLiteral("sharded.part")), sharded));
     }
     QStringList files;
     for (const QString& p : parts)
