@@ -64,7 +64,12 @@ Part readPart(const QString& file, const QByteArray& text)
 {
     Part p;
     p.file = file;
-    const QList<QByteArray> lines = text.split('\n');
+    QList<QByteArray> lines = text.split('\n');
+    // Lines ended as Windows ends them, by a part that has passed through such a machine.
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
     const auto field = [&](int line, const char* mark) {
         if (line >= lines.size() || !lines[line].startsWith(mark))
             return std::optional<QString>();

@@ -190,25 +190,29 @@ void ShardsTest::mergedPartsAreTheWholeSweep_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("parts");
-    QTest::newRow("1/1") << sweep << 1;
-    QTest::newRow("3 parts") << sweep << 3;
-    QTest::newRow("7 parts") << sweep << 7;
+    QTest::addColumn<QByteArray>("lineEnd"); // that the parts' lines are given
+    QTest::newRow("1/1") << sweep << 1 << QByteArray("\n");
+    QTest::newRow("3 parts") << sweep << 3 << QByteArray("\n");
+    QTest::newRow("7 parts") << sweep << 7 << QByteArray("\n");
     QTest::newRow("sweep over seeds, its mean")
-        << QStringList{"--count1=30", "--count2=31", "--steps=200", "--sweep", "seed=3:9:2"} << 3;
+        << QStringList{"--count1=30", "--count2=31", "--steps=200", "--sweep", "seed=3:9:2"} << 3
+        << QByteArray("\n");
     QTest::newRow("compared, exact beside the step")
         << QStringList{"--count1=30", "--count2=31", "--steps=200",
                        "--compare",   "--sweep",     "count2=20:40:10"}
-        << 2;
+        << 2 << QByteArray("\n");
     QTest::newRow("histogram of seeds")
         << QStringList{"--count1=30", "--count2=31", "--steps=200", "--seeds",
                        "4",           "--histogram", "speed"}
-        << 3;
+        << 3 << QByteArray("\n");
+    QTest::newRow("3 parts with Windows line ends") << sweep << 3 << QByteArray("\r\n");
 }
 
 void ShardsTest::mergedPartsAreTheWholeSweep()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, parts);
+    QFETCH(QByteArray, lineEnd);
     const QString name =
         QString::fromLatin1(QTest::currentDataTag())
             .replace(QRegularExpression(QStringLiteral("[ /,]")), QStringLiteral("-"));
@@ -216,6 +220,8 @@ void ShardsTest::mergedPartsAreTheWholeSweep()
     QVERIFY(!single.csv.isEmpty() && !single.picture.isEmpty());
     const QStringList files = shards(arguments, parts, name);
     QCOMPARE(files.size(), parts);
+    for (const QString& file : files)
+        QVERIFY(write(file, contents(file).replace("\n", lineEnd)));
     // The parts in any order.
     QStringList reversed = files;
     std::reverse(reversed.begin(), reversed.end());
