@@ -59,8 +59,13 @@ Part readPartFile(const QString& name)
     QString cause = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
     QFile file;
     QByteArray text;
-    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        text = file.readAll();
+    if (fd >= 0 &&
+        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        const QByteArray beginning = partBeginning();
+        text = file.read(beginning.size());
+        if (text == beginning)
+            text += file.readAll();
+    }
     if (fd >= 0 && file.error() != QFileDevice::NoError)
         cause = file.errorString();
     if (cause.isEmpty())

@@ -34,6 +34,11 @@ QStringList decoded(const QString& text)
 
 } // namespace
 
+QByteArray partBeginning()
+{
+    return partMark;
+}
+
 QString partTool()
 {
     return QStringLiteral("%1 %2, %3-bit %4-endian results of %5 bytes")

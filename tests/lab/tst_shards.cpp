@@ -27,7 +27,8 @@ struct ToolRun
     QByteArray err;
 };
 
-ToolRun run(const QString& program, const QStringList& arguments)
+// endless, where given, goes to the program's standard input, which then stays open.
+ToolRun run(const QString& program, const QStringList& arguments, const QByteArray& endless = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -36,15 +37,17 @@ ToolRun run(const QString& program, const QStringList& arguments)
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    if (!endless.isEmpty())
+        process.write(endless);
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-ToolRun runTool(const QStringList& arguments)
+ToolRun runTool(const QStringList& arguments, const QByteArray& endless = {})
 {
-    return run(tool, arguments);
+    return run(tool, arguments, endless);
 }
 
 QByteArray contents(const QString& path)
@@ -294,11 +297,11 @@ void ShardsTest::partNamedByItsBytes()
 }
 
 // A part missing, repeated, of another gas, of another version of the tool, cut short,
-// holding a run of another gas or options of no sweep is refused with a message naming it, and
-// the old outputs stay as they were.
+// holding a run of another gas or options of no sweep, or a file without end, is refused with a
+// message naming it, and the old outputs stay as they were.
 void ShardsTest::badPartsAreRefused_data()
 {
-    QTest::addColumn<QStringList>("parts"); // of the 3 good ones, by number; "other" or a name
+    QTest::addColumn<QStringList>("parts"); // of the 3 good ones, by number; a name, or a path
     QTest::addColumn<QString>("named");     // in the message
     QTest::newRow("missing") << QStringList{"1", "3"} << "part 2 of 3 is missing";
     QTest::newRow("two missing") << QStringList{"2"} << "parts 1, 3 of 3 are missing";
@@ -318,6 +321,8 @@ void ShardsTest::badPartsAreRefused_data()
         << QStringList{"foreign", "2", "3"} << "foreign.part: run ";
     QTest::newRow("a part's option among its sweep's")
         << QStringList{"sharded"} << "sharded.part: not a part written by";
+    QTest::newRow("a file without end")
+        << QStringList{"1", "2", "/dev/stdin"} << "/dev/stdin: not a part written by";
 }
 
 void ShardsTest::badPartsAreRefused()
@@ -362,13 +367,17 @@ void ShardsTest::badPartsAreRefused()
     }
     QStringList files;
     for (const QString& p : parts)
-        files << (p.toInt() > 0 ? good.arg(p) : folder.filePath(p + QStringLiteral(".part")));
+        files << (p.toInt() > 0                    ? good.arg(p)
+                  : p.startsWith(QLatin1Char('/')) ? p
+                                                   : folder.filePath(p + QStringLiteral(".part")));
 
     const QString csv = folder.filePath(QStringLiteral("kept.csv"));
     const QString plot = folder.filePath(QStringLiteral("kept.png"));
     QVERIFY(write(csv, "old table\n") && write(plot, "old picture"));
+    // Standard input is a file that never ends.
     const ToolRun r =
-        runTool(QStringList{"merge"} + files + QStringList{"--csv", csv, "--plot", plot});
+        runTool(QStringList{"merge"} + files + QStringList{"--csv", csv, "--plot", plot},
+                "count1,count2,count3\n30,31,32\n");
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(named.toUtf8()), r.err.constData());
     QVERIFY(r.out.isEmpty());
