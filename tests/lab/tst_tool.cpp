@@ -380,6 +380,9 @@ void ToolTest::badInput_data()
                                        << "--seed: expected a whole number from 0 to 4294967295";
     QTest::newRow("steps and time") << QStringList{"--steps", "10", "--time", "5"}
                                     << "--time: give either --frames or --time, not both";
+    QTest::newRow("time over a sweep of the frame")
+        << QStringList{"--time", "1", "--sweep", "dt=0.01:0.03:0.01"}
+        << "--time: a sweep over dt runs the same frames at every point";
     QTest::newRow("sweep backwards") << QStringList{"--sweep", "count1=500:100:50"}
                                      << "--sweep: expected NAME=FIRST:LAST:STRIDE";
     QTest::newRow("sweep of no setting")
