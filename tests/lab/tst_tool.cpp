@@ -68,6 +68,8 @@ private slots:
     void interruptedPartWritesNothing();
     void exactMethodTakesGasesBeyondTheStep();
     void progressGivesPaceAndTimeLeft();
+    void energyRatioOfTheSpecies_data();
+    void energyRatioOfTheSpecies();
     void badInput_data();
     void badInput();
 
@@ -324,6 +326,31 @@ void ToolTest::progressGivesPaceAndTimeLeft()
         QStringLiteral("\rrun 1/1, frame \\d+/1000000000 \\(0 %\\); [0-9.]+ sub-steps/s, "
                        "\\d+:\\d\\d:\\d\\d left"));
     QVERIFY2(line.match(err).hasMatch(), qPrintable(err.right(300)));
+}
+
+// The energy summary gives red's energy over blue's, where both species have discs.
+void ToolTest::energyRatioOfTheSpecies_data()
+{
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QString>("ratios"); // a pattern
+    QTest::newRow("both") << QStringList{"--count1", "40", "--count2", "40"}
+                          << "red over blue \\d\\.\\d\\d at the start, \\d\\.\\d\\d at the end";
+    QTest::newRow("no blue") << QStringList{"--count1", "40", "--count2", "0"}
+                             << "red over blue - at the start, - at the end";
+    QTest::newRow("no red") << QStringList{"--count1", "0", "--count2", "40"}
+                            << "red over blue - at the start, - at the end";
+}
+
+void ToolTest::energyRatioOfTheSpecies()
+{
+    QFETCH(QStringList, counts);
+    QFETCH(QString, ratios);
+    const ToolRun run = runTool(quickGas + counts + QStringList{"--histogram", "energy"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("Energies: .*; ") + ratios + QStringLiteral("\n"))
+                 .match(run.out)
+                 .hasMatch(),
+             qPrintable(run.out.right(300)));
 }
 
 void ToolTest::badInput_data()
