@@ -470,6 +470,12 @@ struct OptionRule
 const OptionRule optionRules[] = {
     {[](const ParseState& s) { return s.duration > 0 && s.framesGiven; },
      QT_TRANSLATE_NOOP("LabText", "--time: give either --frames or --time, not both")},
+    {[](const ParseState& s) {
+         return s.duration > 0 && s.options.sweeping &&
+                s.options.sweep.name == QLatin1String(frameSweepName);
+     },
+     QT_TRANSLATE_NOOP("LabText", "--time: a sweep over dt runs the same frames at every point, "
+                                  "each of its own length, and so no one time; give --frames")},
     {[](const ParseState& s) { return s.options.compare && s.options.method == Method::exact; },
      QT_TRANSLATE_NOOP("LabText", "--compare: compares the step with the exact engine; leave out "
                                   "--method exact")},

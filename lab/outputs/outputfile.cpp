@@ -195,10 +195,13 @@ QString OutputFile::open(const std::function<void(const QString&)>& waiting)
     int fd = -1;
     const QByteArray probe = makeCopy(target, fd);
     if (probe.isEmpty()) {
-        if (errno == ENOENT)
+        const int error = errno;
+        // A folder that is there may still refuse new files with ENOENT, as /proc does.
+        struct stat folder;
+        if (error == ENOENT && !statOf(folderOf(target), folder))
             return failure(
                 LabText::tr("there is no folder %1").arg(shownName(textOfBytes(folderOf(target)))));
-        return failure(errno);
+        return failure(error);
     }
     ::close(fd);
     ::unlink(probe.constData());

@@ -228,15 +228,17 @@ QString distributionSummary(Histogram kind, const std::vector<const Distribution
         const EnergySeries e = energySeries(runs);
         if (e.times.empty())
             return text;
-        const double start = e.second.front() > 0 ? e.first.front() / e.second.front() : 0;
-        const double end = e.second.back() > 0 ? e.first.back() / e.second.back() : 0;
+        // A species without energy, as one without discs, leaves no ratio.
+        const auto ratio = [](double first, double second) {
+            return first > 0 && second > 0 ? QString::number(first / second, 'f', 2)
+                                           : QStringLiteral("-");
+        };
         return LabText::tr("Energies: even share %1 yJ per disc; over the last quarter red has "
                            "%2 and blue %3 of it; red over blue %4 at the start, %5 at the end\n")
             .arg(e.evenShare, 0, 'f', 4)
             .arg(e.shareFirst, 0, 'f', 3)
             .arg(e.shareSecond, 0, 'f', 3)
-            .arg(start, 0, 'f', 2)
-            .arg(end, 0, 'f', 2);
+            .arg(ratio(e.first.front(), e.second.front()), ratio(e.first.back(), e.second.back()));
     }
     for (Species species : bothSpecies) {
         const FittedHistogram h = fittedHistogram(kind, runs, species);

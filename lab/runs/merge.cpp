@@ -1,11 +1,18 @@
 #include "lab/runs/merge.h"
 
+#include "gas/constants.h"
+#include "lab/outputs/filename.h"
 #include "lab/runs/partfile.h"
 #include "lab/text/labtext.h"
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <tuple>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -44,15 +51,28 @@ MergeLine readMergeLine(const QStringList& arguments)
     return line;
 }
 
+// The part named by its bytes, as the --csv that wrote it named them.
 Part readPartFile(const QString& name)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Part p;
-        p.error = LabText::tr("%1: cannot read it: %2").arg(name, file.errorString());
-        return p;
+    const QString shown = shownName(name);
+    const int fd = ::open(bytesOfText(name).constData(), O_RDONLY | O_CLOEXEC);
+    QString cause = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+    QFile file;
+    QByteArray text;
+    if (fd >= 0 &&
+        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        const QByteArray beginning = partBeginning();
+        text = file.read(beginning.size());
+        if (text == beginning)
+            text += file.readAll();
     }
-    return readPart(name, file.readAll());
+    if (fd >= 0 && file.error() != QFileDevice::NoError)
+        cause = file.errorString();
+    if (cause.isEmpty())
+        return readPart(shown, text);
+    Part p;
+    p.error = LabText::tr("%1: cannot read it: %2").arg(shown, cause);
+    return p;
 }
 
 // Every part of the first one's sweep once, and every run in one of them; what is not so, in
@@ -110,6 +130,57 @@ QString checkParts(const std::vector<Part>& parts, int runs)
     return {};
 }
 
+// What tells one run from another: its gas, seed, method, setting, steps and step.
+auto runIdentity(const RunPoint& point, unsigned int seed, int seeds, Method method,
+                 const RunSetting& setting, long long steps, double stepSeconds)
+{
+    const RunParameters& p = point.parameters;
+    return std::make_tuple(p.temperature, p.massFirst, p.radiusFirst, p.countFirst, p.massSecond,
+                           p.radiusSecond, p.countSecond, p.speeds, point.box.width,
+                           point.box.height, seed, seeds, method, setting.swept, setting.substeps,
+                           steps, stepSeconds);
+}
+
+// The measurement is a whole run of the spec by the method.
+bool isRunOf(const Measurement& m, const RunSpec& spec, long long steps, Method method)
+{
+    return m.complete &&
+           runIdentity(m.point, m.seed, m.seeds, m.method, m.setting, m.stepsDone, m.stepSeconds) ==
+               runIdentity(spec.point, spec.seed, 1, method, spec.setting, steps,
+                           spec.stepNanoseconds * nanometre);
+}
+
+// The part's options name the runs and no more, as the part's run wrote them: an output, a
+// part or the help among them, as only an edit by hand puts there, would make the merge write
+// something else than it is asked.
+QString checkOptions(const Part& part)
+{
+    const ParsedOptions own = parseOptions(part.arguments);
+    if (own.error.isEmpty() && own.options.runArguments == part.arguments && !own.options.help &&
+        !own.options.version)
+        return {};
+    return LabText::tr("%1: not a part written by mean-free-path-lab --shard").arg(part.file);
+}
+
+// Each part's runs are those of the sweep at their places; what is not so, naming the file.
+QString checkRuns(const std::vector<Part>& parts, const LabOptions& options)
+{
+    const QVector<RunSpec> specs = runSpecs(options);
+    for (const Part& p : parts) {
+        for (int i = 0; i < p.runs.size(); ++i) {
+            const RunOutcome& o = p.outcomes[std::size_t(i)];
+            const RunSpec& spec = specs[p.runs[i]];
+            if (!isRunOf(o.measurement, spec, options.steps, options.method) ||
+                o.compared != options.compare ||
+                (o.compared && !isRunOf(o.exact, spec, options.steps, Method::exact)))
+                return LabText::tr("%1: run %2 is not the run of the sweep's options there")
+                    .arg(p.file)
+                    .arg(p.runs[i] + 1);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool isMergeCommand(const QStringList& arguments)
@@ -134,11 +205,16 @@ MergedParts mergeParts(const QStringList& arguments)
             return merged;
         }
     }
+    merged.error = checkOptions(parts.front());
+    if (!merged.error.isEmpty())
+        return merged;
     merged.parsed = parseOptions(parts.front().arguments + line.outputs);
     if (!merged.parsed.error.isEmpty())
         return merged;
     const int runs = runSpecs(merged.parsed.options).size();
     merged.error = checkParts(parts, runs);
+    if (merged.error.isEmpty())
+        merged.error = checkRuns(parts, merged.parsed.options);
     if (!merged.error.isEmpty())
         return merged;
     merged.outcomes.resize(std::size_t(runs));

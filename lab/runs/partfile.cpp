@@ -34,6 +34,11 @@ QStringList decoded(const QString& text)
 
 } // namespace
 
+QByteArray partBeginning()
+{
+    return partMark;
+}
+
 QString partTool()
 {
     return QStringLiteral("%1 %2, %3-bit %4-endian results of %5 bytes")
@@ -64,7 +69,12 @@ Part readPart(const QString& file, const QByteArray& text)
 {
     Part p;
     p.file = file;
-    const QList<QByteArray> lines = text.split('\n');
+    QList<QByteArray> lines = text.split('\n');
+    // Lines ended as Windows ends them, by a part that has passed through such a machine.
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
     const auto field = [&](int line, const char* mark) {
         if (line >= lines.size() || !lines[line].startsWith(mark))
             return std::optional<QString>();

@@ -28,5 +28,9 @@ struct Part
 
 Part readPart(const QString& file, const QByteArray& text);
 
+// The bytes every part begins with, by which another file, an endless device's among them, is
+// told apart before it is read whole.
+QByteArray partBeginning();
+
 // The tool that writes a part: its version and the layout of the results it carries.
 QString partTool();

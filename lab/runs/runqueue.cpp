@@ -281,6 +281,9 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
         while (!stopped() && next < specs.size() && int(running.size()) < settings.jobs) {
             Child child{};
             if (!startChild(specs[next], settings, child)) {
+                // Out of processes or open files: the runs go on with the children there are.
+                if (!running.empty())
+                    break;
                 end.failure = LabText::tr("cannot start a process for run %1: %2")
                                   .arg(next + 1)
                                   .arg(QString::fromLocal8Bit(std::strerror(errno)));

@@ -106,21 +106,21 @@
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="233"/>
+        <location filename="../outputs/table.cpp" line="236"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="246"/>
+        <location filename="../outputs/table.cpp" line="248"/>
         <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
 </source>
         <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="252"/>
+        <location filename="../outputs/table.cpp" line="254"/>
         <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
 </source>
         <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
@@ -222,60 +222,65 @@
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="535"/>
-        <location filename="../runs/merge.cpp" line="32"/>
+        <location filename="../options/commandline.cpp" line="541"/>
+        <location filename="../runs/merge.cpp" line="39"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="34"/>
+        <location filename="../runs/merge.cpp" line="41"/>
         <source>merge: %1: unknown option; merge takes --csv FILE, --plot FILE and the parts&apos; files</source>
         <translation>merge: %1: неизвестный параметр; merge принимает --csv ФАЙЛ, --plot ФАЙЛ и файлы частей</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="42"/>
+        <location filename="../runs/merge.cpp" line="49"/>
         <source>merge: give the files of the parts, which --shard K/N --csv FILE writes</source>
         <translation>merge: укажите файлы частей, которые записывает --shard K/N --csv ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="52"/>
+        <location filename="../runs/merge.cpp" line="74"/>
         <source>%1: cannot read it: %2</source>
         <translation>%1: не удаётся прочитать: %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="66"/>
+        <location filename="../runs/merge.cpp" line="86"/>
         <source>%1: a part of another sweep than %2: its options are &quot;%3&quot;, those of %2 &quot;%4&quot;</source>
         <translation>%1: часть другой серии, чем %2: её параметры «%3», а у %2 «%4»</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="71"/>
+        <location filename="../runs/merge.cpp" line="91"/>
         <source>%1: one of %2 parts, but %3 is one of %4</source>
         <translation>%1: одна из %2 частей, а %3 — одна из %4</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="78"/>
+        <location filename="../runs/merge.cpp" line="98"/>
         <source>%1: part %2 of %3 again, already read from %4</source>
         <translation>%1: часть %2 из %3 повторно, она уже прочитана из %4</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="90"/>
+        <location filename="../runs/merge.cpp" line="110"/>
         <source>part %1 of %2 is missing</source>
         <translation>нет части %1 из %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="91"/>
+        <location filename="../runs/merge.cpp" line="111"/>
         <source>parts %1 of %2 are missing</source>
         <translation>нет частей %1 из %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="101"/>
+        <location filename="../runs/merge.cpp" line="121"/>
         <source>%1: run %2 does not fit the other parts</source>
         <translation>%1: прогон %2 не согласуется с другими частями</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="108"/>
+        <location filename="../runs/merge.cpp" line="128"/>
         <source>run %1 of %2 is in none of the parts</source>
         <translation>прогона %1 из %2 нет ни в одной части</translation>
+    </message>
+    <message>
+        <location filename="../runs/merge.cpp" line="176"/>
+        <source>%1: run %2 is not the run of the sweep&apos;s options there</source>
+        <translation>%1: прогон %2 не тот, что задают в этом месте параметры серии</translation>
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="52"/>
@@ -308,17 +313,17 @@
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="573"/>
+        <location filename="../options/commandline.cpp" line="579"/>
         <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
         <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="588"/>
+        <location filename="../options/commandline.cpp" line="594"/>
         <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
         <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="519"/>
+        <location filename="../options/commandline.cpp" line="525"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
@@ -344,7 +349,7 @@
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="407"/>
-        <location filename="../runs/merge.cpp" line="32"/>
+        <location filename="../runs/merge.cpp" line="39"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
@@ -364,12 +369,12 @@
         <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="715"/>
+        <location filename="../options/commandline.cpp" line="721"/>
         <source>--time: %1 ns is more than %2 frames of %3 ns</source>
         <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="474"/>
+        <location filename="../options/commandline.cpp" line="480"/>
         <source>--compare: compares the step with the exact engine; leave out --method exact</source>
         <translation>--compare: сравнивает шаг с точным движком; уберите --method exact</translation>
     </message>
@@ -531,52 +536,57 @@ speed — скорости в конце и двумерное распреде�
         <translation>эта справка</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="479"/>
+        <location filename="../options/commandline.cpp" line="477"/>
+        <source>--time: a sweep over dt runs the same frames at every point, each of its own length, and so no one time; give --frames</source>
+        <translation>--time: серия по dt прогоняет в каждой точке одни и те же кадры, каждый своей длины, и потому не одно время; укажите --frames</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="485"/>
         <source>--seeds: a sweep over the seed runs its seeds already</source>
         <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="484"/>
+        <location filename="../options/commandline.cpp" line="490"/>
         <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
         <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="489"/>
+        <location filename="../options/commandline.cpp" line="495"/>
         <source>--histogram: draws the runs of one method; leave out --compare</source>
         <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="495"/>
+        <location filename="../options/commandline.cpp" line="501"/>
         <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
         <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="500"/>
+        <location filename="../options/commandline.cpp" line="506"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="505"/>
+        <location filename="../options/commandline.cpp" line="511"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="528"/>
+        <location filename="../options/commandline.cpp" line="534"/>
         <source>%1: takes no value</source>
         <translation>%1: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="663"/>
+        <location filename="../options/commandline.cpp" line="669"/>
         <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
         <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="697"/>
+        <location filename="../options/commandline.cpp" line="703"/>
         <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
         <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="753"/>
+        <location filename="../options/commandline.cpp" line="759"/>
         <source>
 The run:
 </source>
@@ -585,7 +595,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="754"/>
+        <location filename="../options/commandline.cpp" line="760"/>
         <source>
 Output (a table on standard output in any case):
 </source>
@@ -604,14 +614,14 @@ Output (a table on standard output in any case):
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="752"/>
+        <location filename="../options/commandline.cpp" line="758"/>
         <source>  (a count above %1 with --method exact only)
 </source>
         <translation>  (число дисков больше %1 — только с --method exact)
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="756"/>
+        <location filename="../options/commandline.cpp" line="762"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -640,7 +650,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="768"/>
+        <location filename="../options/commandline.cpp" line="774"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -674,7 +684,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="789"/>
+        <location filename="../options/commandline.cpp" line="795"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -702,7 +712,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="746"/>
+        <location filename="../options/commandline.cpp" line="752"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -717,7 +727,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="634"/>
+        <location filename="../options/commandline.cpp" line="640"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
@@ -1043,22 +1053,23 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>%1, прогноз</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="78"/>
+        <location filename="../runs/merge.cpp" line="162"/>
+        <location filename="../runs/partfile.cpp" line="88"/>
         <source>%1: not a part written by mean-free-path-lab --shard</source>
         <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="82"/>
+        <location filename="../runs/partfile.cpp" line="92"/>
         <source>%1: written by another version of the tool (%2; this one is %3)</source>
         <translation>%1: записан другой версией программы (%2; эта — %3)</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="98"/>
+        <location filename="../runs/partfile.cpp" line="108"/>
         <source>%1: line %2 is damaged</source>
         <translation>%1: строка %2 повреждена</translation>
     </message>
     <message>
-        <location filename="../runs/partfile.cpp" line="107"/>
+        <location filename="../runs/partfile.cpp" line="117"/>
         <source>%1: incomplete or damaged after line %2</source>
         <translation>%1: неполный или повреждён после строки %2</translation>
     </message>
@@ -1098,12 +1109,12 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>ожидание читателя FIFO %1; Ctrl-C останавливает программу</translation>
     </message>
     <message>
-        <location filename="../outputs/outputfile.cpp" line="200"/>
+        <location filename="../outputs/outputfile.cpp" line="203"/>
         <source>there is no folder %1</source>
         <translation>нет папки %1</translation>
     </message>
     <message>
-        <location filename="../outputs/outputfile.cpp" line="280"/>
+        <location filename="../outputs/outputfile.cpp" line="283"/>
         <source>the write failed</source>
         <translation>запись не удалась</translation>
     </message>
@@ -1113,12 +1124,12 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="284"/>
+        <location filename="../runs/runqueue.cpp" line="287"/>
         <source>cannot start a process for run %1: %2</source>
         <translation>не удаётся запустить процесс для прогона %1: %2</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="315"/>
+        <location filename="../runs/runqueue.cpp" line="318"/>
         <source>run %1 ended without its result</source>
         <translation>прогон %1 закончился без результата</translation>
     </message>

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QString tool = QStringLiteral(MFP_LAB_TOOL);
@@ -21,9 +23,16 @@ struct ToolRun
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList& arguments, const QString& language = QStringLiteral("C.UTF-8"))
+// openFiles, where above 0, limits the descriptors the tool may hold open.
+ToolRun runTool(const QStringList& arguments, const QString& language = QStringLiteral("C.UTF-8"),
+                rlim_t openFiles = 0)
 {
     QProcess process;
+    if (openFiles > 0)
+        process.setChildProcessModifier([openFiles] {
+            const rlimit limit{openFiles, openFiles};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         environment.remove(QLatin1String(name));
@@ -82,38 +91,50 @@ private:
     QTemporaryDir folder;
 };
 
-// The table, the CSV file and the picture of a run in four child processes are those of the
-// serial run, byte for byte.
+// The table, the CSV file and the picture of a run in child processes are those of the serial
+// run, byte for byte, also where the system lets the tool start fewer children than --jobs.
 void SamplesTest::jobsGiveTheSerialBytes_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("sweep") << QStringList{"--sweep", "count1=10:50:10"} << "sweep.svg";
-    QTest::newRow("seeds") << QStringList{"--seeds", "5"} << QString();
-    QTest::newRow("sweep over seeds") << QStringList{"--sweep", "seed=3:9:2"} << "seeds.png";
+    QTest::addColumn<QString>("jobs");
+    QTest::addColumn<int>("openFiles"); // 0 for the machine's limit
+    QTest::newRow("sweep") << QStringList{"--sweep", "count1=10:50:10"} << "sweep.svg"
+                           << "4" << 0;
+    QTest::newRow("seeds") << QStringList{"--seeds", "5"} << QString() << "4" << 0;
+    QTest::newRow("sweep over seeds") << QStringList{"--sweep", "seed=3:9:2"} << "seeds.png"
+                                      << "4" << 0;
     QTest::newRow("exact sweep of the step")
-        << QStringList{"--method", "exact", "--sweep", "dt=0.02:0.08:0.02"} << "dt.png";
-    QTest::newRow("compared seeds") << QStringList{"--compare", "--seeds", "3"} << QString();
+        << QStringList{"--method", "exact", "--sweep", "dt=0.02:0.08:0.02"} << "dt.png"
+        << "4" << 0;
+    QTest::newRow("compared seeds")
+        << QStringList{"--compare", "--seeds", "3"} << QString() << "4" << 0;
     QTest::newRow("histogram of seeds")
-        << QStringList{"--seeds", "3", "--histogram", "path"} << "paths.svg";
+        << QStringList{"--seeds", "3", "--histogram", "path"} << "paths.svg"
+        << "4" << 0;
+    // A pipe to each child: 12 descriptors leave room for a few of the 40 children asked for.
+    QTest::newRow("more jobs than open files")
+        << QStringList{"--seeds", "40"} << QString() << "40" << 12;
 }
 
 void SamplesTest::jobsGiveTheSerialBytes()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, picture);
+    QFETCH(QString, jobs);
+    QFETCH(int, openFiles);
     ToolRun runs[2];
     QByteArray files[2];
     QByteArray pictures[2];
-    const char* jobs[] = {"1", "4"};
+    const QString jobsOfRun[] = {QStringLiteral("1"), jobs};
     for (int i = 0; i < 2; ++i) {
         const QString csv = folder.filePath(QStringLiteral("jobs%1.csv").arg(i));
         const QString plot = folder.filePath(QStringLiteral("jobs%1-%2").arg(i).arg(picture));
-        QStringList line = quickGas + arguments + QStringList{"--jobs", jobs[i], "--csv", csv};
+        QStringList line = quickGas + arguments + QStringList{"--jobs", jobsOfRun[i], "--csv", csv};
         if (!picture.isEmpty())
             line << "--plot" << plot;
-        runs[i] = runTool(line);
-        QCOMPARE(runs[i].status, 0);
+        runs[i] = runTool(line, QStringLiteral("C.UTF-8"), rlim_t(openFiles));
+        QVERIFY2(runs[i].status == 0, runs[i].err.constData());
         files[i] = contents(csv);
         pictures[i] = picture.isEmpty() ? QByteArray() : contents(plot);
     }

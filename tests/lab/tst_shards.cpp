@@ -27,7 +27,8 @@ struct ToolRun
     QByteArray err;
 };
 
-ToolRun run(const QString& program, const QStringList& arguments)
+// endless, where given, goes to the program's standard input, which then stays open.
+ToolRun run(const QString& program, const QStringList& arguments, const QByteArray& endless = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -36,15 +37,17 @@ ToolRun run(const QString& program, const QStringList& arguments)
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    if (!endless.isEmpty())
+        process.write(endless);
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-ToolRun runTool(const QStringList& arguments)
+ToolRun runTool(const QStringList& arguments, const QByteArray& endless = {})
 {
-    return run(tool, arguments);
+    return run(tool, arguments, endless);
 }
 
 QByteArray contents(const QString& path)
@@ -87,6 +90,7 @@ private slots:
     void mergedPartsAreTheWholeSweep();
     void throughGnuParallel();
     void optionsWrittenEitherWay();
+    void partNamedByItsBytes();
     void badPartsAreRefused_data();
     void badPartsAreRefused();
 
@@ -189,25 +193,29 @@ void ShardsTest::mergedPartsAreTheWholeSweep_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("parts");
-    QTest::newRow("1/1") << sweep << 1;
-    QTest::newRow("3 parts") << sweep << 3;
-    QTest::newRow("7 parts") << sweep << 7;
+    QTest::addColumn<QByteArray>("lineEnd"); // that the parts' lines are given
+    QTest::newRow("1/1") << sweep << 1 << QByteArray("\n");
+    QTest::newRow("3 parts") << sweep << 3 << QByteArray("\n");
+    QTest::newRow("7 parts") << sweep << 7 << QByteArray("\n");
     QTest::newRow("sweep over seeds, its mean")
-        << QStringList{"--count1=30", "--count2=31", "--steps=200", "--sweep", "seed=3:9:2"} << 3;
+        << QStringList{"--count1=30", "--count2=31", "--steps=200", "--sweep", "seed=3:9:2"} << 3
+        << QByteArray("\n");
     QTest::newRow("compared, exact beside the step")
         << QStringList{"--count1=30", "--count2=31", "--steps=200",
                        "--compare",   "--sweep",     "count2=20:40:10"}
-        << 2;
+        << 2 << QByteArray("\n");
     QTest::newRow("histogram of seeds")
         << QStringList{"--count1=30", "--count2=31", "--steps=200", "--seeds",
                        "4",           "--histogram", "speed"}
-        << 3;
+        << 3 << QByteArray("\n");
+    QTest::newRow("3 parts with Windows line ends") << sweep << 3 << QByteArray("\r\n");
 }
 
 void ShardsTest::mergedPartsAreTheWholeSweep()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, parts);
+    QFETCH(QByteArray, lineEnd);
     const QString name =
         QString::fromLatin1(QTest::currentDataTag())
             .replace(QRegularExpression(QStringLiteral("[ /,]")), QStringLiteral("-"));
@@ -215,6 +223,8 @@ void ShardsTest::mergedPartsAreTheWholeSweep()
     QVERIFY(!single.csv.isEmpty() && !single.picture.isEmpty());
     const QStringList files = shards(arguments, parts, name);
     QCOMPARE(files.size(), parts);
+    for (const QString& file : files)
+        QVERIFY(write(file, contents(file).replace("\n", lineEnd)));
     // The parts in any order.
     QStringList reversed = files;
     std::reverse(reversed.begin(), reversed.end());
@@ -263,11 +273,35 @@ void ShardsTest::optionsWrittenEitherWay()
     QVERIFY(!merge.csv.isEmpty());
 }
 
-// A part missing, repeated, of another gas, of another version of the tool or cut short is
-// refused with a message naming it, and the old outputs stay as they were.
+// A part whose name is no UTF-8, which --csv writes by its bytes, is merged by that name.
+void ShardsTest::partNamedByItsBytes()
+{
+    const QStringList arguments{"--count1=30", "--count2=31", "--steps=200", "--sweep",
+                                "count1=10:20:10"};
+    const QString csv = folder.filePath(QStringLiteral("bytes-merged.csv"));
+    // The name passes through the shell's printf, as a QString cannot hold it, and is removed
+    // by its bytes, which the temporary folder cannot do.
+    const ToolRun r =
+        run(QStringLiteral("/bin/sh"),
+            QStringList{"-c",
+                        "tool=$0; part=$(printf '%s/part\\377.part' \"$1\"); csv=$2; shift 2; "
+                        "\"$tool\" \"$@\" --shard 1/1 --csv \"$part\" && "
+                        "\"$tool\" merge \"$part\" --csv \"$csv\"; status=$?; rm -f \"$part\"; "
+                        "exit $status",
+                        tool, folder.path(), csv} +
+                arguments);
+    QVERIFY2(r.status == 0, r.err.constData());
+    const QByteArray single = whole(arguments, QStringLiteral("bytes-whole")).csv;
+    QVERIFY(!single.isEmpty());
+    QCOMPARE(contents(csv), single);
+}
+
+// A part missing, repeated, of another gas, of another version of the tool, cut short,
+// holding a run of another gas or options of no sweep, or a file without end, is refused with a
+// message naming it, and the old outputs stay as they were.
 void ShardsTest::badPartsAreRefused_data()
 {
-    QTest::addColumn<QStringList>("parts"); // of the 3 good ones, by number; "other" or a name
+    QTest::addColumn<QStringList>("parts"); // of the 3 good ones, by number; a name, or a path
     QTest::addColumn<QString>("named");     // in the message
     QTest::newRow("missing") << QStringList{"1", "3"} << "part 2 of 3 is missing";
     QTest::newRow("two missing") << QStringList{"2"} << "parts 1, 3 of 3 are missing";
@@ -283,6 +317,12 @@ void ShardsTest::badPartsAreRefused_data()
     QTest::newRow("no file") << QStringList{"1", "2", "absent"} << "absent.part: cannot read it";
     QTest::newRow("one part of two deals")
         << QStringList{"1", "2", "3", "fourth"} << "fourth.part: one of 4 parts";
+    QTest::newRow("a run of another gas")
+        << QStringList{"foreign", "2", "3"} << "foreign.part: run ";
+    QTest::newRow("a part's option among its sweep's")
+        << QStringList{"sharded"} << "sharded.part: not a part written by";
+    QTest::newRow("a file without end")
+        << QStringList{"1", "2", "/dev/stdin"} << "/dev/stdin: not a part written by";
 }
 
 void ShardsTest::badPartsAreRefused()
@@ -306,16 +346,38 @@ void ShardsTest::badPartsAreRefused()
         QVERIFY(write(folder.filePath(QStringLiteral("short.part")),
                       third.left(third.lastIndexOf("\nrun ") + 1)));
         QVERIFY(write(folder.filePath(QStringLiteral("text.part")), "count1,count2\n30,31\n"));
+        // The first run of part 1 replaced by the run of the other gas at the same place.
+        const QString otherWhole = folder.filePath(QStringLiteral("other-whole.part"));
+        QVERIFY(!runTool(other + QStringList{"--shard", "1/1", "--csv", otherWhole}).status);
+        QByteArray foreign = contents(good.arg(1));
+        const int start = foreign.indexOf("\nrun ") + 1;
+        const int end = foreign.indexOf('\n', start);
+        const QByteArray place = foreign.mid(start, end - start).split(' ').mid(0, 2).join(' ');
+        const QByteArray otherText = contents(otherWhole);
+        const int otherStart = otherText.indexOf("\n" + place + ' ') + 1;
+        QVERIFY(otherStart > 0);
+        foreign.replace(
+            start, end - start,
+            otherText.mid(otherStart, otherText.indexOf('\n', otherStart) - otherStart));
+        QVERIFY(write(folder.filePath(QStringLiteral("foreign.part")), foreign));
+        // A whole part whose options would make the merge write a part again.
+        QByteArray sharded = otherText;
+        sharded.insert(sharded.indexOf("\nrun "), " --shard%3D1%2F1");
+        QVERIFY(write(folder.filePath(QStringLiteral("sharded.part")), sharded));
     }
     QStringList files;
     for (const QString& p : parts)
-        files << (p.toInt() > 0 ? good.arg(p) : folder.filePath(p + QStringLiteral(".part")));
+        files << (p.toInt() > 0                    ? good.arg(p)
+                  : p.startsWith(QLatin1Char('/')) ? p
+                                                   : folder.filePath(p + QStringLiteral(".part")));
 
     const QString csv = folder.filePath(QStringLiteral("kept.csv"));
     const QString plot = folder.filePath(QStringLiteral("kept.png"));
     QVERIFY(write(csv, "old table\n") && write(plot, "old picture"));
+    // Standard input is a file that never ends.
     const ToolRun r =
-        runTool(QStringList{"merge"} + files + QStringList{"--csv", csv, "--plot", plot});
+        runTool(QStringList{"merge"} + files + QStringList{"--csv", csv, "--plot", plot},
+                "count1,count2,count3\n30,31,32\n");
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(named.toUtf8()), r.err.constData());
     QVERIFY(r.out.isEmpty());

@@ -11,9 +11,11 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -66,6 +68,8 @@ private slots:
     void interruptedPartWritesNothing();
     void exactMethodTakesGasesBeyondTheStep();
     void progressGivesPaceAndTimeLeft();
+    void energyRatioOfTheSpecies_data();
+    void energyRatioOfTheSpecies();
     void badInput_data();
     void badInput();
 
@@ -324,6 +328,31 @@ void ToolTest::progressGivesPaceAndTimeLeft()
     QVERIFY2(line.match(err).hasMatch(), qPrintable(err.right(300)));
 }
 
+// The energy summary gives red's energy over blue's, where both species have discs.
+void ToolTest::energyRatioOfTheSpecies_data()
+{
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QString>("ratios"); // a pattern
+    QTest::newRow("both") << QStringList{"--count1", "40", "--count2", "40"}
+                          << "red over blue \\d\\.\\d\\d at the start, \\d\\.\\d\\d at the end";
+    QTest::newRow("no blue") << QStringList{"--count1", "40", "--count2", "0"}
+                             << "red over blue - at the start, - at the end";
+    QTest::newRow("no red") << QStringList{"--count1", "0", "--count2", "40"}
+                            << "red over blue - at the start, - at the end";
+}
+
+void ToolTest::energyRatioOfTheSpecies()
+{
+    QFETCH(QStringList, counts);
+    QFETCH(QString, ratios);
+    const ToolRun run = runTool(quickGas + counts + QStringList{"--histogram", "energy"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("Energies: .*; ") + ratios + QStringLiteral("\n"))
+                 .match(run.out)
+                 .hasMatch(),
+             qPrintable(run.out.right(300)));
+}
+
 void ToolTest::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -378,6 +407,9 @@ void ToolTest::badInput_data()
                                        << "--seed: expected a whole number from 0 to 4294967295";
     QTest::newRow("steps and time") << QStringList{"--steps", "10", "--time", "5"}
                                     << "--time: give either --frames or --time, not both";
+    QTest::newRow("time over a sweep of the frame")
+        << QStringList{"--time", "1", "--sweep", "dt=0.01:0.03:0.01"}
+        << "--time: a sweep over dt runs the same frames at every point";
     QTest::newRow("sweep backwards") << QStringList{"--sweep", "count1=500:100:50"}
                                      << "--sweep: expected NAME=FIRST:LAST:STRIDE";
     QTest::newRow("sweep of no setting")
@@ -416,6 +448,9 @@ void ToolTest::badInput_data()
         << "--plot: expected a file name ending in .png or .svg";
     QTest::newRow("csv in a missing folder")
         << QStringList{"--csv", "@/missing/out.csv"} << "--csv: cannot write @/missing/out.csv";
+    QTest::newRow("csv in a folder that takes no new file")
+        << QStringList{"--csv", "/proc/out.csv"}
+        << "--csv: cannot write /proc/out.csv: " + QString::fromLocal8Bit(std::strerror(ENOENT));
     QTest::newRow("csv onto a folder")
         << QStringList{"--csv", "@/folder"} << "--csv: cannot write @/folder";
     QTest::newRow("count above a million")
