@@ -246,6 +246,27 @@ bool exitedWell(pid_t pid)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Whether a child the queue leaves had already ended well, its whole result then read; one
+// still running is killed.
+bool endedWell(Child& child)
+{
+    int status = 0;
+    pid_t ended;
+    while ((ended = waitpid(child.pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (ended != child.pid) {
+        kill(child.pid, SIGKILL);
+        exitedWell(child.pid);
+        return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    // Its end of the pipe closed with it: what is left there is all of it.
+    while (readFrom(child)) {
+    }
+    return true;
+}
+
 QueueEnd runSerially(const QVector<RunSpec>& specs, const QueueSettings& settings,
                      const std::function<void(int, const RunOutcome&)>& finished,
                      const std::function<void(int, long long)>& progress)
@@ -312,29 +333,32 @@ QueueEnd runInChildren(const QVector<RunSpec>& specs, const QueueSettings& setti
             RunOutcome o;
             const bool good = exitedWell(child.pid) && outcomeFromBytes(child.received, o);
             running.erase(runs[k]);
+            // A result that has come in is kept, even where an interrupt came with it.
+            if (good && !lastOf(o).stalled) {
+                waiting.emplace(runs[k], std::move(o));
+                ++done;
+                if (progress)
+                    progress(done, 0);
+                continue;
+            }
             if (stopped())
                 break;
             if (!good) {
                 end.failure = LabText::tr("run %1 ended without its result").arg(runs[k] + 1);
                 break;
             }
-            if (lastOf(o).stalled) {
-                end = stalledEnd(runs[k], lastOf(o));
-                break;
-            }
-            waiting.emplace(runs[k], std::move(o));
-            ++done;
-            if (progress)
-                progress(done, 0);
+            end = stalledEnd(runs[k], lastOf(o));
+            break;
         }
         for (auto first = waiting.begin(); first != waiting.end() && first->first == delivered;
              first = waiting.erase(first))
             finished(delivered++, first->second);
     }
     for (auto& [run, child] : running) {
-        kill(child.pid, SIGKILL);
+        RunOutcome o;
+        if (endedWell(child) && outcomeFromBytes(child.received, o) && lastOf(o).complete)
+            waiting.emplace(run, std::move(o));
         close(child.pipe);
-        exitedWell(child.pid);
     }
     end.complete = end.failure.isEmpty() && delivered == specs.size();
     for (const auto& [run, outcome] : waiting)
