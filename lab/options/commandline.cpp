@@ -484,6 +484,11 @@ const OptionRule optionRules[] = {
      },
      QT_TRANSLATE_NOOP("LabText", "--seeds: a sweep over the seed runs its seeds already")},
     {[](const ParseState& s) {
+         return s.running() && (long long)s.options.seed + s.options.seeds - 1 > maximumSeed;
+     },
+     QT_TRANSLATE_NOOP("LabText", "--seeds: the last seed, seed + N - 1, would lie past the "
+                                  "largest seed; give a lower --seed or fewer --seeds")},
+    {[](const ParseState& s) {
          return s.running() && s.options.histogram != Histogram::none && s.options.sweeping &&
                 !sweepsSeed(s.options);
      },

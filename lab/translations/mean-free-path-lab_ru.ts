@@ -222,7 +222,7 @@
         <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="541"/>
+        <location filename="../options/commandline.cpp" line="546"/>
         <location filename="../runs/merge.cpp" line="39"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
@@ -313,17 +313,17 @@
         <translation>ИМЯ=ПЕРВОЕ:ПОСЛЕДНЕЕ:ШАГ с именем настройки, seed или dt, ПЕРВОЕ &lt;= ПОСЛЕДНЕЕ в её пределах и ШАГ больше 0, не больше %1 точек</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="579"/>
+        <location filename="../options/commandline.cpp" line="584"/>
         <source>--sweep, --seeds: %1 points of %2 seeds make %3 runs, more than the %4 one call of the tool runs; use fewer points or seeds, or split the sweep</source>
         <translation>--sweep, --seeds: %1 точек по %2 начальных чисел дают %3 прогонов, больше %4, которые выполняет один вызов программы; возьмите меньше точек или начальных чисел либо разделите серию</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="594"/>
+        <location filename="../options/commandline.cpp" line="599"/>
         <source>--sweep, --seeds, --steps: the results of the %1 runs would take about %2 MB until they are written, more than the %3 MB the tool holds; use fewer runs or shorter ones</source>
         <translation>--sweep, --seeds, --steps: результаты %1 прогонов до записи заняли бы около %2 МБ, больше %3 МБ, которые держит программа; возьмите меньше прогонов или покороче</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="525"/>
+        <location filename="../options/commandline.cpp" line="530"/>
         <source>%1: unknown option (see --help)</source>
         <translation>%1: неизвестный параметр (см. --help)</translation>
     </message>
@@ -369,7 +369,7 @@
         <translation>--time: укажите либо --frames, либо --time, но не оба</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="721"/>
+        <location filename="../options/commandline.cpp" line="726"/>
         <source>--time: %1 ns is more than %2 frames of %3 ns</source>
         <translation>--time: %1 нс — больше %2 кадров по %3 нс</translation>
     </message>
@@ -546,47 +546,52 @@ speed — скорости в конце и двумерное распреде�
         <translation>--seeds: серия по начальному числу и так прогоняет свои начальные числа</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="490"/>
+        <location filename="../options/commandline.cpp" line="489"/>
+        <source>--seeds: the last seed, seed + N - 1, would lie past the largest seed; give a lower --seed or fewer --seeds</source>
+        <translation>--seeds: последнее начальное число, seed + N - 1, вышло бы за наибольшее; укажите меньшее --seed или меньше --seeds</translation>
+    </message>
+    <message>
+        <location filename="../options/commandline.cpp" line="495"/>
         <source>--histogram: pools the runs of one gas; sweep only the seed, or give --seeds</source>
         <translation>--histogram: объединяет прогоны одного газа; перебирайте только seed или укажите --seeds</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="495"/>
+        <location filename="../options/commandline.cpp" line="500"/>
         <source>--histogram: draws the runs of one method; leave out --compare</source>
         <translation>--histogram: рисует прогоны одного метода; уберите --compare</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="501"/>
+        <location filename="../options/commandline.cpp" line="506"/>
         <source>--plot: a plot needs a series; give --sweep or --histogram as well</source>
         <translation>--plot: графику нужен ряд данных; укажите также --sweep или --histogram</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="506"/>
+        <location filename="../options/commandline.cpp" line="511"/>
         <source>--plot: a part has no picture of its own; give --plot to merge</source>
         <translation>--plot: у части нет своего рисунка; укажите --plot для merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="511"/>
+        <location filename="../options/commandline.cpp" line="516"/>
         <source>--shard: give --csv FILE for the part, which merge reads</source>
         <translation>--shard: укажите --csv ФАЙЛ для части, его читает merge</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="534"/>
+        <location filename="../options/commandline.cpp" line="539"/>
         <source>%1: takes no value</source>
         <translation>%1: не принимает значения</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="669"/>
+        <location filename="../options/commandline.cpp" line="674"/>
         <source>--substeps %1 steps each frame %2 times as coarsely as the demonstration, which splits it into %3 sub-steps for this gas: a step that coarse misses collisions and finds others late, so that the paths come out too long</source>
         <translation>--substeps %1 шагает каждый кадр в %2 раза грубее демонстрации, которая делит его на %3 подшагов для этого газа: столь грубый шаг пропускает столкновения, а другие находит поздно, и пробеги выходят слишком длинными</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="703"/>
+        <location filename="../options/commandline.cpp" line="708"/>
         <source>--dt: a frame of %1 ns needs %2 sub-steps as the demonstration splits it, more than the %3 a frame may take; give a shorter --dt, or --substeps</source>
         <translation>--dt: кадру в %1 нс нужно %2 подшагов, как его делит демонстрация, больше %3, допустимых для кадра; укажите --dt короче или --substeps</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="759"/>
+        <location filename="../options/commandline.cpp" line="764"/>
         <source>
 The run:
 </source>
@@ -595,7 +600,7 @@ The run:
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="760"/>
+        <location filename="../options/commandline.cpp" line="765"/>
         <source>
 Output (a table on standard output in any case):
 </source>
@@ -614,14 +619,14 @@ Output (a table on standard output in any case):
         <translation>кадр dt, нс</translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="758"/>
+        <location filename="../options/commandline.cpp" line="763"/>
         <source>  (a count above %1 with --method exact only)
 </source>
         <translation>  (число дисков больше %1 — только с --method exact)
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="762"/>
+        <location filename="../options/commandline.cpp" line="767"/>
         <source>
 Columns: the forecast of kinetic theory; travelled, the mean distance moved
 between collisions (wall bounces included), which the forecast predicts and the
@@ -650,7 +655,7 @@ exact считает каждое столкновение в его момен�
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="774"/>
+        <location filename="../options/commandline.cpp" line="779"/>
         <source>
 Gases refused before the run:
   - a step in which a fast disc, at %1 times the root-mean-square speed of its
@@ -684,7 +689,7 @@ meeting at one instant stops the exact engine with a message.
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="795"/>
+        <location filename="../options/commandline.cpp" line="800"/>
         <source>
 Files: a file is replaced only by a complete new one, and the CSV and the plot
 are written together or not at all; a device or a FIFO is written into, a FIFO
@@ -712,7 +717,7 @@ Ctrl-C, 141 для закрытого читателя стандартного 
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="752"/>
+        <location filename="../options/commandline.cpp" line="757"/>
         <source>Usage: mean-free-path-lab [OPTION]...
 Runs the demonstration&apos;s gas without a window and measures the mean free path of
 every disc of each species beside the kinetic-theory forecast.
@@ -727,7 +732,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../options/commandline.cpp" line="640"/>
+        <location filename="../options/commandline.cpp" line="645"/>
         <source>  --%1 N  %2, %3 to %4 (default %5)
 </source>
         <translation>  --%1 N  %2, от %3 до %4 (по умолчанию %5)
@@ -1124,12 +1129,12 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="287"/>
+        <location filename="../runs/runqueue.cpp" line="308"/>
         <source>cannot start a process for run %1: %2</source>
         <translation>не удаётся запустить процесс для прогона %1: %2</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="318"/>
+        <location filename="../runs/runqueue.cpp" line="347"/>
         <source>run %1 ended without its result</source>
         <translation>прогон %1 закончился без результата</translation>
     </message>

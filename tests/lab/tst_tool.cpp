@@ -405,6 +405,9 @@ void ToolTest::badInput_data()
                              << "--steps: expected a whole number from 1 to 1000000000";
     QTest::newRow("seed out of range") << QStringList{"--seed", "4294967296"}
                                        << "--seed: expected a whole number from 0 to 4294967295";
+    QTest::newRow("seeds past the largest seed")
+        << QStringList{"--seed", "4294967295", "--seeds", "2"}
+        << "--seeds: the last seed, seed + N - 1, would lie past the largest seed";
     QTest::newRow("steps and time") << QStringList{"--steps", "10", "--time", "5"}
                                     << "--time: give either --frames or --time, not both";
     QTest::newRow("time over a sweep of the frame")
