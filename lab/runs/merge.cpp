@@ -2,6 +2,7 @@
 
 #include "gas/constants.h"
 #include "lab/outputs/filename.h"
+#include "lab/outputs/outputfile.h"
 #include "lab/runs/partfile.h"
 #include "lab/text/labtext.h"
 
@@ -189,6 +190,20 @@ bool isMergeCommand(const QStringList& arguments)
                                     arguments.first() == QLatin1String("--merge"));
 }
 
+// An output that names one of the parts would replace it with the merge.
+QString checkOutputs(const LabOptions& options, const QStringList& files)
+{
+    for (const QString& output : {options.csvPath, options.plotPath}) {
+        for (const QString& file : files) {
+            if (!output.isEmpty() && sameFile(output, file))
+                return LabText::tr("%1: is one of the parts merged; write the merge to another "
+                                   "file")
+                    .arg(shownName(output));
+        }
+    }
+    return {};
+}
+
 MergedParts mergeParts(const QStringList& arguments)
 {
     MergedParts merged;
@@ -210,6 +225,9 @@ MergedParts mergeParts(const QStringList& arguments)
         return merged;
     merged.parsed = parseOptions(parts.front().arguments + line.outputs);
     if (!merged.parsed.error.isEmpty())
+        return merged;
+    merged.error = checkOutputs(merged.parsed.options, line.files);
+    if (!merged.error.isEmpty())
         return merged;
     const int runs = runSpecs(merged.parsed.options).size();
     merged.error = checkParts(parts, runs);

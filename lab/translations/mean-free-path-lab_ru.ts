@@ -223,64 +223,69 @@
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="546"/>
-        <location filename="../runs/merge.cpp" line="39"/>
+        <location filename="../runs/merge.cpp" line="40"/>
         <source>%1: missing value (%2)</source>
         <translation>%1: не хватает значения (%2)</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="41"/>
+        <location filename="../runs/merge.cpp" line="42"/>
         <source>merge: %1: unknown option; merge takes --csv FILE, --plot FILE and the parts&apos; files</source>
         <translation>merge: %1: неизвестный параметр; merge принимает --csv ФАЙЛ, --plot ФАЙЛ и файлы частей</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="49"/>
+        <location filename="../runs/merge.cpp" line="50"/>
         <source>merge: give the files of the parts, which --shard K/N --csv FILE writes</source>
         <translation>merge: укажите файлы частей, которые записывает --shard K/N --csv ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="74"/>
+        <location filename="../runs/merge.cpp" line="75"/>
         <source>%1: cannot read it: %2</source>
         <translation>%1: не удаётся прочитать: %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="86"/>
+        <location filename="../runs/merge.cpp" line="87"/>
         <source>%1: a part of another sweep than %2: its options are &quot;%3&quot;, those of %2 &quot;%4&quot;</source>
         <translation>%1: часть другой серии, чем %2: её параметры «%3», а у %2 «%4»</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="91"/>
+        <location filename="../runs/merge.cpp" line="92"/>
         <source>%1: one of %2 parts, but %3 is one of %4</source>
         <translation>%1: одна из %2 частей, а %3 — одна из %4</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="98"/>
+        <location filename="../runs/merge.cpp" line="99"/>
         <source>%1: part %2 of %3 again, already read from %4</source>
         <translation>%1: часть %2 из %3 повторно, она уже прочитана из %4</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="110"/>
+        <location filename="../runs/merge.cpp" line="111"/>
         <source>part %1 of %2 is missing</source>
         <translation>нет части %1 из %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="111"/>
+        <location filename="../runs/merge.cpp" line="112"/>
         <source>parts %1 of %2 are missing</source>
         <translation>нет частей %1 из %2</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="121"/>
+        <location filename="../runs/merge.cpp" line="122"/>
         <source>%1: run %2 does not fit the other parts</source>
         <translation>%1: прогон %2 не согласуется с другими частями</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="128"/>
+        <location filename="../runs/merge.cpp" line="129"/>
         <source>run %1 of %2 is in none of the parts</source>
         <translation>прогона %1 из %2 нет ни в одной части</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="176"/>
+        <location filename="../runs/merge.cpp" line="177"/>
         <source>%1: run %2 is not the run of the sweep&apos;s options there</source>
         <translation>%1: прогон %2 не тот, что задают в этом месте параметры серии</translation>
+    </message>
+    <message>
+        <location filename="../runs/merge.cpp" line="199"/>
+        <source>%1: is one of the parts merged; write the merge to another file</source>
+        <translation>%1: это одна из сводимых частей; запишите свод в другой файл</translation>
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="52"/>
@@ -349,7 +354,7 @@
     </message>
     <message>
         <location filename="../options/commandline.cpp" line="407"/>
-        <location filename="../runs/merge.cpp" line="39"/>
+        <location filename="../runs/merge.cpp" line="40"/>
         <source>a file name</source>
         <translation>имя файла</translation>
     </message>
@@ -1058,7 +1063,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>%1, прогноз</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="162"/>
+        <location filename="../runs/merge.cpp" line="163"/>
         <location filename="../runs/partfile.cpp" line="88"/>
         <source>%1: not a part written by mean-free-path-lab --shard</source>
         <translation>%1: это не часть, записанная mean-free-path-lab --shard</translation>

@@ -93,6 +93,7 @@ private slots:
     void partNamedByItsBytes();
     void badPartsAreRefused_data();
     void badPartsAreRefused();
+    void anOutputOverAPartIsRefused();
 
 private:
     Outputs whole(const QStringList& arguments, const QString& name);
@@ -383,6 +384,23 @@ void ShardsTest::badPartsAreRefused()
     QVERIFY(r.out.isEmpty());
     QCOMPARE(contents(csv), QByteArray("old table\n"));
     QCOMPARE(contents(plot), QByteArray("old picture"));
+}
+
+// A merge that would write its table over one of its own parts, by the part's name or by another
+// path to it, refuses and leaves the part as it was.
+void ShardsTest::anOutputOverAPartIsRefused()
+{
+    const QStringList parts = shards(sweep, 2, QStringLiteral("overwritten"));
+    QCOMPARE(parts.size(), 2);
+    const QByteArray first = contents(parts[0]);
+    const QString otherPath =
+        folder.path() + QStringLiteral("/./") + QFileInfo(parts[0]).fileName();
+    for (const QString& output : {parts[0], otherPath}) {
+        const ToolRun r = runTool(QStringList{"merge"} + parts + QStringList{"--csv", output});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("is one of the parts merged"), r.err.constData());
+        QCOMPARE(contents(parts[0]), first);
+    }
 }
 
 QTEST_GUILESS_MAIN(ShardsTest)
