@@ -142,7 +142,7 @@ auto runIdentity(const RunPoint& point, unsigned int seed, int seeds, Method met
                            steps, stepSeconds);
 }
 
-// The measurement is a whole run of the spec by the method.
+// The measurement is a whole run, by the method, of the run the sweep holds at its place.
 bool isRunOf(const Measurement& m, const RunSpec& spec, long long steps, Method method)
 {
     return m.complete &&
@@ -182,14 +182,6 @@ QString checkRuns(const std::vector<Part>& parts, const LabOptions& options)
     return {};
 }
 
-} // namespace
-
-bool isMergeCommand(const QStringList& arguments)
-{
-    return !arguments.isEmpty() && (arguments.first() == QLatin1String("merge") ||
-                                    arguments.first() == QLatin1String("--merge"));
-}
-
 // An output that names one of the parts would replace it with the merge.
 QString checkOutputs(const LabOptions& options, const QStringList& files)
 {
@@ -202,6 +194,14 @@ QString checkOutputs(const LabOptions& options, const QStringList& files)
         }
     }
     return {};
+}
+
+} // namespace
+
+bool isMergeCommand(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && (arguments.first() == QLatin1String("merge") ||
+                                    arguments.first() == QLatin1String("--merge"));
 }
 
 MergedParts mergeParts(const QStringList& arguments)

@@ -246,25 +246,20 @@ bool exitedWell(pid_t pid)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Whether a child the queue leaves had already ended well, its whole result then read; one
-// still running is killed.
+// Whether a child the queue leaves had finished its run, its whole result then read. A child
+// writes only once its run is done, so one that has begun is let finish writing, however long
+// its result; one that has written nothing is still running, and is killed.
 bool endedWell(Child& child)
 {
-    int status = 0;
-    pid_t ended;
-    while ((ended = waitpid(child.pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    pollfd written{child.pipe, POLLIN, 0};
+    if (!child.received.empty() || poll(&written, 1, 0) > 0) {
+        while (readFrom(child)) {
+        }
+        return exitedWell(child.pid);
     }
-    if (ended != child.pid) {
-        kill(child.pid, SIGKILL);
-        exitedWell(child.pid);
-        return false;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    // Its end of the pipe closed with it: what is left there is all of it.
-    while (readFrom(child)) {
-    }
-    return true;
+    kill(child.pid, SIGKILL);
+    exitedWell(child.pid);
+    return false;
 }
 
 QueueEnd runSerially(const QVector<RunSpec>& specs, const QueueSettings& settings,
