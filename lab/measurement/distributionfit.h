@@ -66,6 +66,14 @@ EnergySeries energySeries(const std::vector<const Distributions*>& runs);
 // fitted parameters taking one degree each.
 void fitBins(FittedHistogram& histogram, int fittedParameters);
 
+// Whether the fit has a goodness to give: so few samples that their merged bins leave no degree
+// of freedom say nothing about the theory, by the chi-square or by Kolmogorov's distance (one
+// path lies 1 - 1/e from the exponential of its own mean, whatever its length).
+inline bool hasGoodnessOfFit(const FittedHistogram& histogram)
+{
+    return histogram.degreesOfFreedom > 0;
+}
+
 // Speeds are drawn and written in m/s, as the set-up's scale is given; the runs keep nm/s.
 constexpr double metresPerSecond = 1e9;
 

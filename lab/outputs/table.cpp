@@ -119,11 +119,13 @@ QString substepsLine(int substeps, const QString& length, const QString& policy)
 
 QString fitText(const FittedHistogram& h)
 {
+    if (!hasGoodnessOfFit(h))
+        return noGoodnessOfFitText();
     return LabText::tr("chi-square %1 for %2 degrees of freedom (%3 per degree), "
                        "Kolmogorov distance %4")
         .arg(h.chiSquare, 0, 'f', 1)
         .arg(h.degreesOfFreedom)
-        .arg(h.degreesOfFreedom > 0 ? h.chiSquare / h.degreesOfFreedom : std::nan(""), 0, 'f', 2)
+        .arg(h.chiSquare / h.degreesOfFreedom, 0, 'f', 2)
         .arg(h.distance, 0, 'f', 4);
 }
 

@@ -27,6 +27,16 @@ LegendEntry temperatureEntry(const RunParameters& p, double meanEnergy)
             LegendEntry::Sign::line, QPen(Qt::NoPen)};
 }
 
+// The goodness of the fit, as short as a legend takes it.
+QString fitText(const FittedHistogram& h)
+{
+    if (!hasGoodnessOfFit(h))
+        return noGoodnessOfFitText();
+    return LabText::tr("chi2/dof %1, D %2")
+        .arg(h.chiSquare / h.degreesOfFreedom, 0, 'f', 2)
+        .arg(h.distance, 0, 'f', 3);
+}
+
 // The bins as the density of the samples per unit, outlined as steps over a light fill.
 void drawBins(QPainter& painter, const PlotFrame& frame, const FittedHistogram& h, double unit,
               Species species)
@@ -107,17 +117,11 @@ void drawHistograms(QPainter& painter, const DistributionSeries& series)
             (speed ? LabText::tr("%1, measured: %2 discs") : LabText::tr("%1, measured: %2 paths"))
                 .arg(speciesName(species))
                 .arg(h.samples);
-        const QString theory =
-            speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4")
-                        .arg(speciesName(species))
-                        .arg(h.scale / unit, 0, 'f', 2)
-                        .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
-                        .arg(h.distance, 0, 'f', 3)
-                  : LabText::tr("%1, exponential, measured mean %2 nm; chi2/dof %3, D %4")
-                        .arg(speciesName(species))
-                        .arg(h.scale, 0, 'f', 2)
-                        .arg(h.chiSquare / std::max(1, h.degreesOfFreedom), 0, 'f', 2)
-                        .arg(h.distance, 0, 'f', 3);
+        const QString theory = (speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; %3")
+                                      : LabText::tr("%1, exponential, measured mean %2 nm; %3"))
+                                   .arg(speciesName(species))
+                                   .arg(h.scale / unit, 0, 'f', 2)
+                                   .arg(fitText(h));
         legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(species), 1.2),
                               fill}
                << LegendEntry{theory, LegendEntry::Sign::line,

@@ -23,6 +23,11 @@ QString speciesName(Species species)
     return species == Species::first ? LabText::tr("red") : LabText::tr("blue");
 }
 
+QString noGoodnessOfFitText()
+{
+    return LabText::tr("too few samples for a goodness of fit");
+}
+
 void LabText::useTranslator(const QTranslator* translator)
 {
     current = translator;

@@ -19,3 +19,6 @@ public:
 
 // The species' name in the reader's language: red or blue.
 QString speciesName(Species species);
+
+// What the table and the picture give in place of the goodness of a fit that has none.
+QString noGoodnessOfFitText();

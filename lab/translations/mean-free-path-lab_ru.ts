@@ -16,7 +16,7 @@
         <translation>синие</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="122"/>
+        <location filename="../outputs/table.cpp" line="124"/>
         <source>chi-square %1 for %2 degrees of freedom (%3 per degree), Kolmogorov distance %4</source>
         <translation>хи-квадрат %1 при %2 степенях свободы (%3 на степень), расстояние Колмогорова %4</translation>
     </message>
@@ -26,29 +26,44 @@
         <translation>кинет. T %1 К, kT на диск; задано T %2 К, скорости %3</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="94"/>
+        <location filename="../pictures/distributionplot.cpp" line="35"/>
+        <source>chi2/dof %1, D %2</source>
+        <translation>хи2/ст.св. %1, D %2</translation>
+    </message>
+    <message>
+        <location filename="../pictures/distributionplot.cpp" line="104"/>
         <source>Free paths (distance travelled) against the exponential distribution</source>
         <translation>Свободные пробеги (пройденный путь) и экспоненциальное распределение</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="95"/>
+        <location filename="../pictures/distributionplot.cpp" line="105"/>
         <source>speed, m/s</source>
         <translation>скорость, м/с</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="95"/>
+        <location filename="../pictures/distributionplot.cpp" line="105"/>
         <source>free path, nm</source>
         <translation>свободный пробег, нм</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="96"/>
+        <location filename="../pictures/distributionplot.cpp" line="106"/>
         <source>probability density, s/m</source>
         <translation>плотность вероятности, с/м</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="96"/>
+        <location filename="../pictures/distributionplot.cpp" line="106"/>
         <source>probability density, 1/nm</source>
         <translation>плотность вероятности, 1/нм</translation>
+    </message>
+    <message>
+        <location filename="../pictures/distributionplot.cpp" line="120"/>
+        <source>%1, 2-D Maxwell, sigma %2 m/s; %3</source>
+        <translation>%1, двумерный Максвелл, сигма %2 м/с; %3</translation>
+    </message>
+    <message>
+        <location filename="../pictures/distributionplot.cpp" line="121"/>
+        <source>%1, exponential, measured mean %2 nm; %3</source>
+        <translation>%1, экспонента, измеренное среднее %2 нм; %3</translation>
     </message>
     <message>
         <location filename="../outputs/table.cpp" line="59"/>
@@ -56,71 +71,61 @@
         <translation>пробеги</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="92"/>
+        <location filename="../pictures/distributionplot.cpp" line="102"/>
         <source>Speeds after %1 ns against the 2-D Maxwell distribution</source>
         <translation>Скорости через %1 нс и двумерное распределение Максвелла</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="107"/>
+        <location filename="../pictures/distributionplot.cpp" line="117"/>
         <source>%1, measured: %2 discs</source>
         <translation>%1, измерено дисков: %2</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="107"/>
+        <location filename="../pictures/distributionplot.cpp" line="117"/>
         <source>%1, measured: %2 paths</source>
         <translation>%1, измерено пробегов: %2</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="111"/>
-        <source>%1, 2-D Maxwell, sigma %2 m/s; chi2/dof %3, D %4</source>
-        <translation>%1, двумерный Максвелл, сигма %2 м/с; хи2/ст.св. %3, D %4</translation>
-    </message>
-    <message>
-        <location filename="../pictures/distributionplot.cpp" line="116"/>
-        <source>%1, exponential, measured mean %2 nm; chi2/dof %3, D %4</source>
-        <translation>%1, экспонента, измеренное среднее %2 нм; хи2/ст.св. %3, D %4</translation>
-    </message>
-    <message>
-        <location filename="../pictures/distributionplot.cpp" line="158"/>
+        <location filename="../pictures/distributionplot.cpp" line="162"/>
         <source>Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu</source>
         <translation>Средняя кинетическая энергия диска во времени, m1 %1 а.е.м., m2 %2 а.е.м.</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="161"/>
+        <location filename="../pictures/distributionplot.cpp" line="165"/>
         <source>simulated time, ns</source>
         <translation>модельное время, нс</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="161"/>
+        <location filename="../pictures/distributionplot.cpp" line="165"/>
         <source>mean kinetic energy, yJ</source>
         <translation>средняя кинетическая энергия, иДж</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="173"/>
+        <location filename="../pictures/distributionplot.cpp" line="177"/>
         <source>%1, measured; last quarter %2 of the even share</source>
         <translation>%1, измерено; в последней четверти %2 равной доли</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="179"/>
+        <location filename="../pictures/distributionplot.cpp" line="183"/>
         <source>equipartition: the mean energy per disc, %1 yJ</source>
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="236"/>
+        <location filename="../outputs/table.cpp" line="242"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="248"/>
+        <location filename="../outputs/table.cpp" line="253"/>
         <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
 </source>
         <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="254"/>
+        <location filename="../outputs/table.cpp" line="259"/>
         <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
 </source>
         <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
@@ -283,7 +288,7 @@
         <translation>%1: прогон %2 не тот, что задают в этом месте параметры серии</translation>
     </message>
     <message>
-        <location filename="../runs/merge.cpp" line="199"/>
+        <location filename="../runs/merge.cpp" line="191"/>
         <source>%1: is one of the parts merged; write the merge to another file</source>
         <translation>%1: это одна из сводимых частей; запишите свод в другой файл</translation>
     </message>
@@ -811,7 +816,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="194"/>
+        <location filename="../outputs/table.cpp" line="196"/>
         <source>mean</source>
         <translation>среднее</translation>
     </message>
@@ -855,69 +860,69 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="137"/>
+        <location filename="../outputs/table.cpp" line="139"/>
         <source>%1 to %2 (averaged)</source>
         <translation>от %1 до %2 (усреднено)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="140"/>
+        <location filename="../outputs/table.cpp" line="142"/>
         <source> of %1 ns</source>
         <translation> по %1 нс</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="158"/>
+        <location filename="../outputs/table.cpp" line="160"/>
         <source>Run: %1 frames of %2 ns%3, seed %4
 </source>
         <translation>Прогон: кадров — %1, по %2 нс%3, начальное число %4
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="143"/>
+        <location filename="../outputs/table.cpp" line="145"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="145"/>
+        <location filename="../outputs/table.cpp" line="147"/>
         <source>, as the demonstration steps them</source>
         <translation>, как шагает демонстрация</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="147"/>
+        <location filename="../outputs/table.cpp" line="149"/>
         <source>Gas: T %1 K; red m %2 amu, r %3 nm, N %4; blue m %5 amu, r %6 nm, N %7; box %8 x %9 nm
 </source>
         <translation>Газ: T %1 К; красные m %2 а.е.м., r %3 нм, N %4; синие m %5 а.е.м., r %6 нм, N %7; ящик %8 x %9 нм
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="162"/>
+        <location filename="../outputs/table.cpp" line="164"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="169"/>
+        <location filename="../outputs/table.cpp" line="171"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="172"/>
+        <location filename="../outputs/table.cpp" line="174"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="173"/>
+        <location filename="../outputs/table.cpp" line="175"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="216"/>
+        <location filename="../outputs/table.cpp" line="218"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
@@ -1134,14 +1139,19 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>прогон %1: точный движок застрял через %2 нс: его диски сталкивались снова и снова в один и тот же момент, и его время не могло продвинуться; в расстановке есть диски, которые не могут разойтись, например два перекрытых диска, зажатых между противоположными стенками; возьмите ящик побольше, меньше дисков или поменьше либо --method step</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="308"/>
+        <location filename="../runs/runqueue.cpp" line="303"/>
         <source>cannot start a process for run %1: %2</source>
         <translation>не удаётся запустить процесс для прогона %1: %2</translation>
     </message>
     <message>
-        <location filename="../runs/runqueue.cpp" line="347"/>
+        <location filename="../runs/runqueue.cpp" line="342"/>
         <source>run %1 ended without its result</source>
         <translation>прогон %1 закончился без результата</translation>
+    </message>
+    <message>
+        <location filename="../text/labtext.cpp" line="28"/>
+        <source>too few samples for a goodness of fit</source>
+        <translation>слишком мало данных для оценки согласия</translation>
     </message>
 </context>
 </TS>

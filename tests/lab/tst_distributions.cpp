@@ -80,6 +80,8 @@ private slots:
     void pathsMeetTheExponential();
     void energiesShareOutEvenly();
     void chiSquareMergesSparseBins();
+    void goodnessOfFitNeedsADegreeOfFreedom_data();
+    void goodnessOfFitNeedsADegreeOfFreedom();
 
 private:
     // The small gas's runs by each method, made once for the speeds and the paths.
@@ -213,6 +215,36 @@ void DistributionsTest::chiSquareMergesSparseBins()
     // Groups: (7 against 6), (10 + 1 + 1 against 10 + 1 + 2).
     QCOMPARE(h.degreesOfFreedom, 1);
     QVERIFY(std::abs(h.chiSquare - (1.0 / 6 + 1.0 / 13)) < 1e-12);
+}
+
+// A fit has a goodness to give only where its merged bins leave a degree of freedom, after the
+// one that the total takes and one for each parameter fitted from the samples.
+void DistributionsTest::goodnessOfFitNeedsADegreeOfFreedom_data()
+{
+    QTest::addColumn<QList<double>>("expected"); // per bin, each counting as many as it expects
+    QTest::addColumn<int>("fittedParameters");
+    QTest::addColumn<int>("degreesOfFreedom");
+    QTest::addColumn<bool>("fit");
+    QTest::newRow("too few samples for a group") << QList<double>{1, 2} << 0 << -1 << false;
+    QTest::newRow("one group") << QList<double>{3, 3} << 0 << 0 << false;
+    QTest::newRow("two groups") << QList<double>{5, 5} << 0 << 1 << true;
+    QTest::newRow("two groups, a parameter fitted") << QList<double>{5, 5} << 1 << 0 << false;
+    QTest::newRow("one group, a parameter fitted") << QList<double>{2, 2, 2} << 1 << -1 << false;
+    QTest::newRow("three groups, a parameter fitted") << QList<double>{5, 5, 5} << 1 << 1 << true;
+}
+
+void DistributionsTest::goodnessOfFitNeedsADegreeOfFreedom()
+{
+    QFETCH(QList<double>, expected);
+    QFETCH(int, fittedParameters);
+    QFETCH(int, degreesOfFreedom);
+    QFETCH(bool, fit);
+    FittedHistogram h;
+    for (int i = 0; i < expected.size(); ++i)
+        h.bins.push_back({double(i), double(i + 1), std::llround(expected[i]), expected[i]});
+    fitBins(h, fittedParameters);
+    QCOMPARE(h.degreesOfFreedom, degreesOfFreedom);
+    QCOMPARE(hasGoodnessOfFit(h), fit);
 }
 
 QTEST_MAIN(DistributionsTest)
