@@ -172,17 +172,17 @@ EnergySeries energySeries(const std::vector<const Distributions*>& runs)
         }
         e.evenShare += run->meanEnergy / n;
     }
-    const std::size_t from = samples - samples / 4;
+    // A run too short for four samples has its last one for its last quarter.
+    const std::size_t quarter = std::min(samples, std::max<std::size_t>(1, samples / 4));
     double first = 0;
     double second = 0;
-    for (std::size_t i = from; i < samples; ++i) {
+    for (std::size_t i = samples - quarter; i < samples; ++i) {
         first += e.first[i];
         second += e.second[i];
     }
-    const double quarter = double(samples - from);
     if (quarter > 0 && e.evenShare > 0) {
-        e.shareFirst = first / quarter / e.evenShare;
-        e.shareSecond = second / quarter / e.evenShare;
+        e.shareFirst = first / double(quarter) / e.evenShare;
+        e.shareSecond = second / double(quarter) / e.evenShare;
     }
     return e;
 }

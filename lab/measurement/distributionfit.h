@@ -4,6 +4,7 @@
 #include "lab/measurement/histogram.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 // One bin of a histogram: the samples counted in [low, high) and the number the theory expects
@@ -51,12 +52,13 @@ FittedHistogram pathHistogram(const std::vector<const Distributions*>& runs, Spe
 struct EnergySeries
 {
     std::vector<double> times;  // ns
-    std::vector<double> first;  // yJ per red disc
-    std::vector<double> second; // yJ per blue disc
+    std::vector<double> first;  // yJ per red disc; NaN without red discs
+    std::vector<double> second; // yJ per blue disc; NaN without blue discs
     double evenShare = 0;       // yJ per disc: the runs' mean kinetic energy per disc
     // The last quarter's mean energy of each species over the even share: 1 at equipartition.
-    double shareFirst = 0;
-    double shareSecond = 0;
+    // NaN for a species without discs.
+    double shareFirst = std::numeric_limits<double>::quiet_NaN();
+    double shareSecond = std::numeric_limits<double>::quiet_NaN();
 };
 
 EnergySeries energySeries(const std::vector<const Distributions*>& runs);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// The mean per disc; none for a species without discs.
 double meanOf(double sum, int count)
 {
-    return count > 0 ? sum / count : 0;
+    return count > 0 ? sum / count : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace

@@ -12,7 +12,7 @@ struct SpeciesDistributions
     double mass = 0;              // amu
     std::vector<double> speeds;   // nm/s, of every disc at the end of the run
     std::vector<double> paths;    // nm, every completed path, the distance travelled
-    std::vector<double> energies; // yJ, the mean kinetic energy per disc at each sample time
+    std::vector<double> energies; // yJ, mean energy per disc at each sample; NaN without discs
 };
 
 // The distributions of a run, for the histograms.

@@ -49,7 +49,7 @@ QByteArray energyCsv(const std::vector<const Distributions*>& runs)
     QString text = QStringLiteral("time_ns,energy1_yJ,energy2_yJ,even_share_yJ\n");
     for (std::size_t i = 0; i < e.times.size(); ++i)
         text += QStringLiteral("%1,%2,%3,%4\n")
-                    .arg(number(e.times[i]), number(e.first[i]), number(e.second[i]),
+                    .arg(number(e.times[i]), exact(e.first[i]), exact(e.second[i]),
                          number(e.evenShare));
     return text.toUtf8();
 }

@@ -17,5 +17,5 @@
 QByteArray csvText(const QVector<Measurement>& measurements);
 
 // The histogram's bins with their counts and the theory's expected numbers, or the energies
-// against time.
+// against time, a species without discs with empty fields.
 QByteArray distributionCsv(Histogram kind, const std::vector<const Distributions*>& runs);

@@ -235,12 +235,15 @@ QString distributionSummary(Histogram kind, const std::vector<const Distribution
             return first > 0 && second > 0 ? QString::number(first / second, 'f', 2)
                                            : QStringLiteral("-");
         };
+        // Nor a share: a species without discs has none.
+        const auto share = [](double v) {
+            return std::isnan(v) ? QStringLiteral("-") : QString::number(v, 'f', 3);
+        };
         return LabText::tr("Energies: even share %1 yJ per disc; over the last quarter red has "
                            "%2 and blue %3 of it; red over blue %4 at the start, %5 at the end\n")
             .arg(e.evenShare, 0, 'f', 4)
-            .arg(e.shareFirst, 0, 'f', 3)
-            .arg(e.shareSecond, 0, 'f', 3)
-            .arg(ratio(e.first.front(), e.second.front()), ratio(e.first.back(), e.second.back()));
+            .arg(share(e.shareFirst), share(e.shareSecond),
+                 ratio(e.first.front(), e.second.front()), ratio(e.first.back(), e.second.back()));
     }
     for (Species species : bothSpecies) {
         const FittedHistogram h = fittedHistogram(kind, runs, species);

@@ -79,6 +79,8 @@ private slots:
     void pathsMeetTheExponential_data();
     void pathsMeetTheExponential();
     void energiesShareOutEvenly();
+    void lastQuarterOfFewSamples_data();
+    void lastQuarterOfFewSamples();
     void chiSquareMergesSparseBins();
     void goodnessOfFitNeedsADegreeOfFreedom_data();
     void goodnessOfFitNeedsADegreeOfFreedom();
@@ -204,6 +206,47 @@ void DistributionsTest::energiesShareOutEvenly()
     const double last = (e.first.back() + e.second.back()) / 2;
     QVERIFY2(std::abs(first / e.evenShare - 1) < 1e-6 && std::abs(last / e.evenShare - 1) < 1e-6,
              qPrintable(QStringLiteral("%1 %2 %3").arg(first).arg(last).arg(e.evenShare)));
+}
+
+// The shares of the even energy over the last quarter of the samples, which a run too short
+// for four samples takes as its last one; a species without discs has none.
+void DistributionsTest::lastQuarterOfFewSamples_data()
+{
+    const double none = std::nan("");
+    QTest::addColumn<QList<double>>("red"); // mean energy per disc, yJ, at each sample
+    QTest::addColumn<QList<double>>("blue");
+    QTest::addColumn<double>("shareRed"); // of an even share of 2 yJ
+    QTest::addColumn<double>("shareBlue");
+    QTest::newRow("two samples") << QList<double>{2, 3} << QList<double>{2, 1} << 1.5 << 0.5;
+    QTest::newRow("three samples")
+        << QList<double>{2, 2, 2.4} << QList<double>{2, 2, 1.6} << 1.2 << 0.8;
+    QTest::newRow("eight samples, the last two")
+        << QList<double>{2, 2, 2, 2, 2, 2, 2.2, 2.6} << QList<double>{2, 2, 2, 2, 2, 2, 1.8, 1.4}
+        << 1.2 << 0.8;
+    QTest::newRow("no blue disc") << QList<double>{2, 2} << QList<double>{none, none} << 1.0
+                                  << none;
+    QTest::newRow("no red disc") << QList<double>{none, none, none, none, none}
+                                 << QList<double>{2, 2, 2, 2, 3} << none << 1.5;
+}
+
+void DistributionsTest::lastQuarterOfFewSamples()
+{
+    QFETCH(QList<double>, red);
+    QFETCH(QList<double>, blue);
+    QFETCH(double, shareRed);
+    QFETCH(double, shareBlue);
+    Distributions run;
+    for (int i = 0; i < red.size(); ++i)
+        run.times.push_back(i);
+    run.first.energies.assign(red.begin(), red.end());
+    run.second.energies.assign(blue.begin(), blue.end());
+    run.meanEnergy = 2;
+    const EnergySeries e = energySeries({&run});
+    const auto same = [](double measured, double expected) {
+        return std::isnan(expected) ? std::isnan(measured) : std::abs(measured - expected) < 1e-12;
+    };
+    QVERIFY2(same(e.shareFirst, shareRed) && same(e.shareSecond, shareBlue),
+             qPrintable(QStringLiteral("%1 %2").arg(e.shareFirst).arg(e.shareSecond)));
 }
 
 // Bins expecting fewer than five join the next; what is left at the end joins the last group.
