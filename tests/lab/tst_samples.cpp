@@ -1,8 +1,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -67,6 +69,150 @@ QList<QByteArray> lines(const QByteArray& text)
     return text.trimmed().split('\n');
 }
 
+// The texts an SVG picture writes, one per text element.
+QStringList svgTexts(const QByteArray& svg)
+{
+    QStringList texts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1String("text"))
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
+}
+
+// Where a text shows a number that does not exist or that no path, count or ratio can be: NaN,
+// an infinity or a negative number (a dash alone stands for a missing value, and an exponent's
+// sign is not a number's).
+QString nonsenseIn(const QString& text)
+{
+    static const QRegularExpression nonsense(
+        QStringLiteral("\\b(nan|inf|infinity)\\b|(^|[\\s,(;:])-\\d"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = nonsense.match(text);
+    if (!match.hasMatch())
+        return {};
+    const qsizetype start = text.lastIndexOf(QLatin1Char('\n'), match.capturedStart()) + 1;
+    const qsizetype end = text.indexOf(QLatin1Char('\n'), match.capturedStart());
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+const QString noFit = QStringLiteral("too few samples for a goodness of fit");
+
+// What the table or the picture gives of a species' fit: the chi-square per degree of freedom
+// and Kolmogorov's distance, or the text that there is none (and no distance).
+struct Fit
+{
+    QString verdict;
+    double distance = -1;
+};
+
+using Fits = QMap<QString, Fit>;
+
+Fits fitsIn(const QStringList& texts, const QRegularExpression& pattern)
+{
+    Fits fits;
+    for (const QString& text : texts) {
+        for (QRegularExpressionMatchIterator i = pattern.globalMatch(text); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            fits[m.captured(1)] = m.captured(4).isEmpty()
+                                      ? Fit{m.captured(2), m.captured(3).toDouble()}
+                                      : Fit{m.captured(4)};
+        }
+    }
+    return fits;
+}
+
+Fits tableFits(const QString& table)
+{
+    static const QRegularExpression line(
+        QStringLiteral("^(?:Speeds|Paths), (red|blue): .*; (?:chi-square [0-9.]+ for \\d+ "
+                       "degrees of freedom \\(([0-9.]+) per degree\\), Kolmogorov distance "
+                       "([0-9.]+)|(.*))$"),
+        QRegularExpression::MultilineOption);
+    return fitsIn({table}, line);
+}
+
+Fits pictureFits(const QStringList& texts)
+{
+    static const QRegularExpression legend(QStringLiteral(
+        "^(red|blue), (?:2-D Maxwell|exponential), .*; (?:chi2/dof ([0-9.]+), D ([0-9.]+)|(.*))$"));
+    return fitsIn(texts, legend);
+}
+
+// The same species with the same verdicts, the distances as far as the picture's three
+// decimals and the table's four agree.
+QString fitsDiffer(const Fits& table, const Fits& picture)
+{
+    if (table.keys() != picture.keys())
+        return QStringLiteral("species %1 in the table, %2 in the picture")
+            .arg(table.keys().join(QLatin1Char(' ')), picture.keys().join(QLatin1Char(' ')));
+    for (const QString& species : table.keys()) {
+        const Fit& t = table[species];
+        const Fit& p = picture[species];
+        if (t.verdict != p.verdict || std::abs(t.distance - p.distance) > 0.00051)
+            return QStringLiteral("%1: %2, %3 in the table, %4, %5 in the picture")
+                .arg(species, t.verdict)
+                .arg(t.distance)
+                .arg(p.verdict)
+                .arg(p.distance);
+    }
+    return {};
+}
+
+// Each species' share of the even energy over the last quarter, as the table and the picture
+// give it; the table's dash for a species without discs is left out, as the picture leaves the
+// species out.
+QMap<QString, QString> tableShares(const QString& table)
+{
+    static const QRegularExpression line(
+        QStringLiteral("over the last quarter red has (\\S+) and blue (\\S+) of it"));
+    const QRegularExpressionMatch m = line.match(table);
+    QMap<QString, QString> shares;
+    for (int species = 1; m.hasMatch() && species <= 2; ++species) {
+        if (m.captured(species) != QLatin1String("-"))
+            shares[species == 1 ? QStringLiteral("red") : QStringLiteral("blue")] =
+                m.captured(species);
+    }
+    return shares;
+}
+
+QMap<QString, QString> pictureShares(const QStringList& texts)
+{
+    static const QRegularExpression legend(
+        QStringLiteral("^(red|blue), measured; last quarter (\\S+) of the even share$"));
+    QMap<QString, QString> shares;
+    for (const QString& text : texts) {
+        const QRegularExpressionMatch m = legend.match(text);
+        if (m.hasMatch())
+            shares[m.captured(1)] = m.captured(2);
+    }
+    return shares;
+}
+
+// The species that a histogram's CSV gives bins for, or whose energies it gives.
+QStringList csvSpecies(const QByteArray& csv)
+{
+    const QList<QByteArray> rows = lines(csv);
+    QStringList species;
+    if (rows.value(0).startsWith("time_ns,")) {
+        for (int column = 1; column <= 2; ++column) {
+            if (rows.size() > 1 && !rows[1].split(',').value(column).isEmpty())
+                species << (column == 1 ? QStringLiteral("red") : QStringLiteral("blue"));
+        }
+        species.sort();
+        return species;
+    }
+    for (const QByteArray& row : rows.mid(1)) {
+        const QString name = QString::fromLatin1(row.split(',').value(0));
+        if (!species.contains(name))
+            species << name;
+    }
+    species.sort();
+    return species;
+}
+
 } // namespace
 
 class SamplesTest : public QObject
@@ -80,6 +226,9 @@ private slots:
     void sweepRowIsASingleRun();
     void seedsAverageTheirRuns();
     void svgBesidePng();
+    void edgeGasesShowOnlyNumbersThatExist_data();
+    void edgeGasesShowOnlyNumbersThatExist();
+    void noGoodnessOfFitInTheUsersLanguage();
     void helpInTheUsersLanguage_data();
     void helpInTheUsersLanguage();
     void helpListsEveryOptionInEitherLanguage();
@@ -244,6 +393,136 @@ void SamplesTest::svgBesidePng()
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox(), QRect(0, 0, 1000, 700));
     }
+}
+
+// Gases at the edges a student reaches: one disc, a species without discs, runs too short or
+// too dilute for a collision, radii at the ends of their range. The table, the CSV and the
+// picture show no number that does not exist, and tell the same of each species: the goodness
+// of its fit, or that it has none, and its share of the energy.
+void SamplesTest::edgeGasesShowOnlyNumbersThatExist_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown"); // patterns the table shows
+    QTest::addColumn<QString>("pictured");  // a text the picture shows, where one is expected
+
+    const QStringList oneDisc{"--count1", "1", "--count2", "0", "--frames", "200"};
+    const QString sound = QStringLiteral("chi-square [0-9.]+ for \\d+ degrees of freedom");
+    QTest::newRow("one disc, speeds")
+        << oneDisc + QStringList{"--histogram", "speed"}
+        << QStringList{"Speeds, red: 1 discs .*; " + noFit + "\n", "^    blue +- "} << noFit;
+    QTest::newRow("one disc, no path")
+        << oneDisc + QStringList{"--histogram", "path"}
+        << QStringList{"^     red +[0-9.]+ +- +- +- +- +- +- +0 +0 "} << QString();
+    QTest::newRow("one disc, energies")
+        << oneDisc + QStringList{"--histogram", "energy"}
+        << QStringList{"red has 1\\.000 and blue - of it"} << "red, measured; last quarter 1.000";
+    QTest::newRow("one disc of each species from three seeds")
+        << QStringList{"--count1", "1",       "--count2", "1",           "--frames",
+                       "20",       "--seeds", "3",        "--histogram", "speed"}
+        << QStringList{"Speeds, blue: 3 discs .*; " + noFit} << noFit;
+    QTest::newRow("one disc over the seeds")
+        << oneDisc + QStringList{"--sweep", "seed=1:3:1", "--compare"}
+        << QStringList{"^       mean     red", "red step/exact: travelled -, straight -"}
+        << QString();
+    // Five discs merge into one bin expecting five: no degree of freedom.
+    QTest::newRow("five discs, speeds")
+        << QStringList{"--count1", "0", "--count2", "5", "--frames", "200", "--histogram", "speed"}
+        << QStringList{"Speeds, blue: 5 discs .*; " + noFit} << noFit;
+    QTest::newRow("no red disc, energies")
+        << QStringList{"--count1", "0",   "--count2", "20", "--width",     "200",
+                       "--height", "200", "--frames", "50", "--histogram", "energy"}
+        << QStringList{"red has - and blue 1\\.000 of it"} << "blue, measured; last quarter 1.000";
+    // The first frame's few paths, by either engine.
+    QTest::newRow("one frame, paths") << QStringList{"--frames", "1", "--histogram", "path"}
+                                      << QStringList{"Paths, red: \\d paths .*; " + noFit} << noFit;
+    QTest::newRow("one frame, paths of the exact engine")
+        << QStringList{"--frames", "1", "--method", "exact", "--histogram", "path"}
+        << QStringList{"Paths, blue: \\d paths .*; " + noFit} << noFit;
+    // One sub-step samples the energies twice, which has a last quarter all the same.
+    QTest::newRow("one sub-step, energies")
+        << QStringList{"--frames", "1",        "--substeps",  "1",       "--count1",
+                       "30",       "--count2", "31",          "--width", "250",
+                       "--height", "250",      "--histogram", "energy"}
+        << QStringList{"red has \\d\\.\\d{3} and blue \\d\\.\\d{3} of it"}
+        << "red, measured; last quarter ";
+    QTest::newRow("a dilute box without collisions")
+        << QStringList{"--count1", "5",      "--count2", "5", "--width", "100000",
+                       "--height", "100000", "--frames", "3", "--sweep", "count1=1:5:2"}
+        << QStringList{"^          5     red [0-9.]+ +- "} << QString();
+    QTest::newRow("largest radii, paths")
+        << QStringList{"--count1",  "3",    "--count2",    "3",    "--radius1", "1000",
+                       "--radius2", "1000", "--width",     "8000", "--height",  "8000",
+                       "--frames",  "200",  "--histogram", "path"}
+        << QStringList{"Paths, red: \\d+ paths .*; " + noFit} << noFit;
+    QTest::newRow("smallest radii, speeds")
+        << QStringList{"--count1",  "30",  "--count2",    "31",   "--radius1", "1",
+                       "--radius2", "1",   "--width",     "250",  "--height",  "250",
+                       "--frames",  "200", "--histogram", "speed"}
+        << QStringList{"Speeds, red: 30 discs .*; " + sound} << "chi2/dof ";
+    QTest::newRow("a sound fit of the paths")
+        << quickGas + QStringList{"--histogram", "path"}
+        << QStringList{"Paths, blue: \\d+ paths .*; " + sound} << "chi2/dof ";
+}
+
+void SamplesTest::edgeGasesShowOnlyNumbersThatExist()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, pictured);
+    const QString csv = folder.filePath("edge.csv");
+    const QString svg = folder.filePath("edge.svg");
+    const ToolRun run =
+        runTool(arguments + QStringList{"--csv", csv, "--plot", svg, "--jobs", "1"});
+    QVERIFY2(run.status == 0, run.err.constData());
+    const QString table = QString::fromUtf8(run.out);
+    const QByteArray file = contents(csv);
+    const QStringList picture = svgTexts(contents(svg));
+    QVERIFY(!file.isEmpty() && !picture.isEmpty());
+
+    for (const QString& text : {table, QString::fromUtf8(file), picture.join(QLatin1Char('\n'))})
+        QVERIFY2(nonsenseIn(text).isEmpty(), qPrintable(nonsenseIn(text)));
+    for (const QString& pattern : shown)
+        QVERIFY2(QRegularExpression(pattern, QRegularExpression::MultilineOption)
+                     .match(table)
+                     .hasMatch(),
+                 qPrintable(pattern + QStringLiteral(" in\n") + table));
+    QVERIFY2(pictured.isEmpty() || picture.filter(pictured).size() > 0,
+             qPrintable(picture.join(QLatin1Char('\n'))));
+
+    // The same verdict on each species' fit in the table and the picture, its shares of the
+    // energy likewise, each above 0, and the same species in the CSV.
+    const QString differ = fitsDiffer(tableFits(table), pictureFits(picture));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    const QMap<QString, QString> shares = tableShares(table);
+    QCOMPARE(pictureShares(picture), shares);
+    for (const QString& share : shares)
+        QVERIFY2(share.toDouble() > 0, qPrintable(share));
+    if (arguments.contains(QStringLiteral("--histogram"))) {
+        QStringList species = tableFits(table).keys() + shares.keys();
+        species.sort();
+        QCOMPARE(csvSpecies(file), species);
+    }
+}
+
+// A fit without a degree of freedom says so in the reader's language, in the table and the
+// picture alike.
+void SamplesTest::noGoodnessOfFitInTheUsersLanguage()
+{
+    const QString svg = folder.filePath("russian.svg");
+    const ToolRun run = runTool(
+        {"--count1", "1", "--count2", "0", "--frames", "20", "--histogram", "speed", "--plot", svg},
+        QStringLiteral("ru_RU.UTF-8"));
+    QCOMPARE(run.status, 0);
+    const QString none = QStringLiteral("слишком мало данных для оценки согласия");
+    const QString table = QString::fromUtf8(run.out);
+    QVERIFY2(table.contains(QRegularExpression(QStringLiteral("Скорости, красные: 1 дисков .*; ") +
+                                               none + QStringLiteral("\n"))),
+             qPrintable(table));
+    const QStringList picture = svgTexts(contents(svg));
+    QVERIFY2(
+        picture.filter(QStringLiteral("красные, двумерный Максвелл, сигма ")).filter(none).size() ==
+            1,
+        qPrintable(picture.join(QLatin1Char('\n'))));
 }
 
 void SamplesTest::helpInTheUsersLanguage_data()
