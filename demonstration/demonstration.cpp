@@ -120,8 +120,8 @@ Demonstration::Demonstration(QWidget* parent)
       timerInterval(0), schedule(std::make_unique<FrameSchedule>()),
       pairGrid(std::make_unique<PairGrid>()), discSetUp(setUpDiscs),
       modelClock(rateSeconds * timeScale), paused(false), scale(1), resultsPointSize(0),
-      panelPointSize(0), resultsGraphHeight(0), largestNumber(0), ticksSinceState(0),
-      refusedPacking(0)
+      numbersPointSize(0), panelPointSize(0), resultsGraphHeight(0), largestNumber(0),
+      ticksSinceState(0), refusedPacking(0)
 {
     ui->setupForm(this);
     fitToScreen();
@@ -168,7 +168,8 @@ Demonstration::~Demonstration()
 
 // Full screen, the whole form must lie on the screen: on a large one it is scaled up as a whole,
 // on a small one its gaps tighten, and its fonts step down where 17 points need more room than
-// the screen has. The number labels follow the font.
+// the screen has. The number labels follow the font, but never below the size that reads from
+// the back of the hall: the other texts give them room.
 void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
@@ -179,10 +180,16 @@ void Demonstration::fitToScreen()
     ui->plot_second->setPixelScale(scale);
     if (belowFormSize(screenSize))
         ui->tighten();
+    const int legible = legiblePointSize(this);
     stepFontsDownUntil(
         this, [this, screenSize] { return fitsOnScreen(this, screenSize); },
-        [this] { ui->fitValueLabels(largestNumber); });
-    resultsPointSize = ui->expectancy_first->font().pointSize();
+        [this, legible] {
+            ui->setValueLabelsPointSize(
+                std::max(legible, ui->expectancy_first->font().pointSize()));
+            ui->fitValueLabels(largestNumber);
+        });
+    resultsPointSize = ui->label_8->font().pointSize();
+    numbersPointSize = ui->expectancy_first->font().pointSize();
     panelPointSize = ui->btn_start->font().pointSize();
     resultsGraphHeight = ui->plot_first->minimumHeight();
 }
@@ -197,7 +204,7 @@ void Demonstration::enlargeResults(int step)
     const QSize screenSize = screen()->size();
     const auto showAt = [this](int at, int panelPoints, double graphFactor) {
         ui->enlargeResults(std::pow(enlargementStep, at), graphFactor, resultsPointSize,
-                           resultsGraphHeight);
+                           numbersPointSize, resultsGraphHeight);
         ui->resizeCaptions(panelPoints);
         ui->fitValueLabels(largestNumber);
         relayout(this);

@@ -132,9 +132,11 @@ private:
     DiscSetUp discSetUp;
     ModelClock modelClock;
     bool paused;
-    // The form's scale on this screen, and the results' fitted point size and graph height.
+    // The form's scale on this screen; the results' fitted point size, that of their numbers,
+    // and their graph height.
     double scale;
     int resultsPointSize;
+    int numbersPointSize;
     int panelPointSize;
     int resultsGraphHeight;
     double largestNumber;

@@ -392,13 +392,18 @@ QList<QWidget*> DemonstrationForm::resultWidgets() const
             modes.exactMode};
 }
 
-void DemonstrationForm::enlargeResults(double factor, double graphFactor, int pointSize,
-                                       int graphHeight)
+void DemonstrationForm::setValueLabelsPointSize(int pointSize)
 {
-    const QFont numbers = formFont(qRound(pointSize * factor));
+    const QFont numbers = formFont(pointSize);
     for (QWidget* widget :
          {expectancy_first, free_path_length_first, expectancy_second, free_path_length_second})
         widget->setFont(numbers);
+}
+
+void DemonstrationForm::enlargeResults(double factor, double graphFactor, int pointSize,
+                                       int numbersPointSize, int graphHeight)
+{
+    setValueLabelsPointSize(qRound(numbersPointSize * factor));
     const int legible = legiblePointSize(view);
     const QFont overView = formFont(std::max(legible, qRound(pointSize * std::sqrt(factor))));
     run_state->setFont(overView);

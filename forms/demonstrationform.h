@@ -29,14 +29,17 @@ public:
     // Makes the forecast and value labels wide enough, each in its own font, for any number up
     // to largestValue written with two decimals; they keep that width whatever they show.
     void fitValueLabels(double largestValue);
+    // The forecast and value labels in a font of that point size.
+    void setValueLabelsPointSize(int pointSize);
     // For screens too small for the form's own gaps: the margins and fixed gaps around the
     // groups shrink to a few pixels and the buttons to their text's height.
     void tighten();
-    // The numbers of the results at factor times the point size; the run's state and the
-    // choices over the view at its square root times it; the graphs at graphFactor times
-    // graphHeight, their legends and axes at graphFactor times the point size. The texts over
-    // the view are never smaller than the screen's legible size.
-    void enlargeResults(double factor, double graphFactor, int pointSize, int graphHeight);
+    // The numbers of the results at factor times numbersPointSize; the run's state and the
+    // choices over the view at its square root times pointSize; the graphs at graphFactor times
+    // graphHeight, their legends and axes at graphFactor times pointSize. The texts over the
+    // view are never smaller than the screen's legible size.
+    void enlargeResults(double factor, double graphFactor, int pointSize, int numbersPointSize,
+                        int graphHeight);
     // The other texts (the parameter panel, its buttons and the results' captions and titles)
     // in a font of that point size, so that they can give the numbers room.
     void resizeCaptions(int pointSize);

@@ -10,7 +10,7 @@
 // The view of a graph, with its axes drawn over the scene where the view shows it: nm with a
 // few labelled ticks up the left edge, from 0 at the foot, and the model's time in ns with its
 // ticks along the bottom. The numbers are as large as the view's font, as close as they can
-// stand and still read apart.
+// stand and still read apart, and stand on a light ground that the lines show through faintly.
 class GraphView : public QGraphicsView
 {
 public:

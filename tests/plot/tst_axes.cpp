@@ -39,10 +39,42 @@ struct AxesFixture
         return QRect(view->viewport()->mapFrom(plot.get(), legend->pos()), legend->size());
     }
 
+    // The graph as the viewport shows it, with or without the lines and curves of the scene.
+    QImage shown(bool withLines) const
+    {
+        const QList<QGraphicsItem*> items = view->scene()->items();
+        QList<bool> visible;
+        for (QGraphicsItem* item : items) {
+            visible << item->isVisible();
+            item->setVisible(withLines && item->isVisible());
+        }
+        const QImage image =
+            view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < items.size(); ++i)
+            items[i]->setVisible(visible[i]);
+        return image;
+    }
+
     std::unique_ptr<Plot> plot;
     QLabel* legend = nullptr;
     GraphView* view = nullptr;
 };
+
+// The most that a line changes a pixel of the label's glyphs by, in levels of one channel.
+int lineOverGlyphs(const QImage& withLines, const QImage& withoutLines, const Label& label)
+{
+    int most = 0;
+    const QRect glyphs = label.glyphs.intersected(withLines.rect());
+    for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
+        for (int x = glyphs.left(); x <= glyphs.right(); ++x) {
+            const QRgb p = withLines.pixel(x, y);
+            const QRgb q = withoutLines.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return most;
+}
 
 } // namespace
 
@@ -56,6 +88,8 @@ private slots:
     void threeNanometreTicksForEveryForecast_data();
     void threeNanometreTicksForEveryForecast();
     void resizedGraphKeepsItsScale();
+    void numbersReadOverTheLines_data();
+    void numbersReadOverTheLines();
 };
 
 void AxesTest::threeNanometreTicksForEveryForecast_data()
@@ -124,6 +158,46 @@ void AxesTest::resizedGraphKeepsItsScale()
                                         fixture.legendOnViewport());
         QVERIFY2(fault.isEmpty(), qPrintable(QString("%1 px: %2").arg(height).arg(fault)));
     }
+}
+
+void AxesTest::numbersReadOverTheLines_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("pointSize");
+
+    // The graphs as tall as their legends need to read from the back of the hall.
+    QTest::newRow("800x600") << QSize(386, 130) << 14;
+    QTest::newRow("1920x1080") << QSize(935, 161) << 21;
+    QTest::newRow("3840x2160") << QSize(1870, 313) << 41;
+}
+
+// The forecasts' lines cross the nm axis, often through one of its numbers: there a line shows
+// only faintly, under a quarter of the full contrast, and the number reads over it.
+void AxesTest::numbersReadOverTheLines()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, pointSize);
+    AxesFixture fixture(size, pointSize);
+    const int faintest = 64;
+    int crossed = 0;
+    for (double forecast = 20; forecast < 2000; forecast *= 1.07) {
+        fixture.plot->reset(forecast);
+        fixture.plot->setDenseForecast(0.97 * forecast);
+        const QImage withLines = fixture.shown(true);
+        const QImage withoutLines = fixture.shown(false);
+        for (const Label& label : fixture.view->axes().labels) {
+            const int change = lineOverGlyphs(withLines, withoutLines, label);
+            crossed += change > 0;
+            QVERIFY2(change <= faintest,
+                     qPrintable(QString("%1 nm: a line changes \"%2\" by %3 levels")
+                                    .arg(forecast)
+                                    .arg(label.text)
+                                    .arg(change)));
+        }
+    }
+    // The lines do cross numbers, for the check to see.
+    QVERIFY2(crossed >= 5, qPrintable(QString("%1 numbers crossed").arg(crossed)));
+    qInfo("%d numbers crossed by a line", crossed);
 }
 
 QTEST_MAIN(AxesTest)

@@ -45,19 +45,22 @@ struct Gas
 
 // The lecture-room screens, as the desktop reports them (a screen with a device pixel ratio of
 // 2 reports half its pixels), the form font's point size on each at a ratio of 1 (a screen of
-// 3840 x 2160 shows the form of 1920 x 1080 twice as large), and whether the lecturer can
+// 3840 x 2160 shows the form of 1920 x 1080 twice as large), the forecasts' and values' point
+// size, never smaller than reads from the back of the hall, and whether the lecturer can
 // enlarge the results until their digits are 3 % of the screen's height, and whether it has the
 // room for graphs as tall as their legends need to read from the back of the hall.
 struct Screen
 {
     QSize size;
     int pointSize;
+    int numberPoints;
     bool enlargesToAThirtieth;
     bool legibleGraphs;
 };
-const Screen screens[] = {{QSize(640, 480), 7, false, false},  {QSize(800, 600), 14, false, true},
-                          {QSize(1024, 768), 15, true, true},  {QSize(1366, 768), 15, true, true},
-                          {QSize(1920, 1080), 17, true, true}, {QSize(3840, 2160), 34, true, true}};
+const Screen screens[] = {
+    {QSize(640, 480), 7, 9, false, false},   {QSize(800, 600), 14, 14, false, true},
+    {QSize(1024, 768), 15, 15, true, true},  {QSize(1366, 768), 15, 15, true, true},
+    {QSize(1920, 1080), 17, 21, true, true}, {QSize(3840, 2160), 34, 41, true, true}};
 
 const Screen& currentScreen()
 {
@@ -131,12 +134,14 @@ OverPoints overPoints(const QWidget* window, int pointSize)
     return {legible, currentScreen().legibleGraphs ? legible : pointSize};
 }
 
-// The first of the texts over the view and the graphs, the axes' numbers among them, that is
-// smaller on the screen than a fortieth of its height, or an empty text; the graphs' only where
-// the screen has the room for them.
+// The first of the forecasts and values and of the texts over the view and the graphs, the
+// axes' numbers among them, that is smaller on the screen than a fortieth of its height, or an
+// empty text; the graphs' only where the screen has the room for them.
 QString textTooSmall(const QWidget* window)
 {
     QList<const QWidget*> texts;
+    for (const char* name : numberLabels)
+        texts << window->findChild<QWidget*>(name);
     for (const char* name : {"run_state", "value_measured", "exact_mode"})
         texts << window->findChild<QWidget*>(name);
     if (currentScreen().legibleGraphs) {
@@ -507,9 +512,14 @@ void ScreensTest::demonstrationFits()
     // whole over the view: a gas that cannot be says so.
     const QString notWhole = dialogNotWhole(dialog.get());
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
-    // 17 points wherever they fit, and no fewer than the screen needs.
-    for (const char* name : {"btn_start", "groupBox_5", "expectancy_first", "label"})
+    // 17 points wherever they fit, and no fewer than the screen needs; the forecasts and values
+    // no smaller than reads from the back of the hall, the other texts giving them room.
+    for (const char* name : {"btn_start", "groupBox_5", "label_8", "label"})
         QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
+    for (const char* name : numberLabels)
+        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() ==
+                     currentScreen().numberPoints,
+                 name);
     // Every text of the parameter boxes in that font, down to the spin boxes' own lines.
     for (const char* box : {"groupBox_2", "groupBox", "groupBox_3"}) {
         for (const QWidget* widget : dialog->findChild<QWidget*>(box)->findChildren<QWidget*>())
@@ -526,9 +536,16 @@ void ScreensTest::demonstrationFits()
         QVERIFY2(graph.isEmpty(), qPrintable(graph));
     }
     const QFont legend = dialog->findChild<QWidget*>("measured_first")->font();
-    qInfo("nm labels %d and %d, legends %d pt (%d px), form %d pt (%d px)", labels[0], labels[1],
-          legend.pointSize(), QFontInfo(legend).pixelSize(), pointSize,
-          QFontInfo(dialog->findChild<QWidget*>("expectancy_first")->font()).pixelSize());
+    const QFont numbers = dialog->findChild<QWidget*>("expectancy_first")->font();
+    qInfo("nm labels %d and %d, legends %d pt (%d px), numbers %d pt (%d px), form %d pt (%d px)",
+          labels[0], labels[1], legend.pointSize(), QFontInfo(legend).pixelSize(),
+          numbers.pointSize(), QFontInfo(numbers).pixelSize(), pointSize,
+          QFontInfo(dialog->findChild<QWidget*>("btn_start")->font()).pixelSize());
+    // The numbers the lesson is about at least as large as the legends beside them.
+    QVERIFY2(numbers.pointSize() >= legend.pointSize(),
+             qPrintable(QString("numbers %1 pt, legends %2 pt")
+                            .arg(numbers.pointSize())
+                            .arg(legend.pointSize())));
     const QString choices = choicesFault(dialog.get());
     QVERIFY2(choices.isEmpty(), qPrintable(choices));
     // The texts over the graphs and the view, the axes' numbers among them, in the form's font
@@ -680,6 +697,14 @@ void ScreensTest::enlargedResults()
     }
     for (const char* name : {"value_measured", "exact_mode"})
         QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), choicePoints);
+    // The numbers grow from their own normal size, still at least as large as the legends.
+    const int numberPoints =
+        qRound(currentScreen().numberPoints * std::pow(1.2, resultsEnlargement));
+    for (const char* name : numberLabels)
+        QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), numberPoints);
+    QVERIFY2(
+        numberPoints >= legendPoints,
+        qPrintable(QString("numbers %1 pt, legends %2 pt").arg(numberPoints).arg(legendPoints)));
     // The choices grow at every step; the legends as far as the screen lets the graphs grow.
     if (resultsEnlargement > 0)
         QVERIFY(choicePoints > pointSize);
@@ -687,9 +712,9 @@ void ScreensTest::enlargedResults()
         QVERIFY(legendPoints > pointSize);
     const QString choices = choicesFault(dialog.get());
     QVERIFY2(choices.isEmpty(), qPrintable(choices));
-    qInfo("at the largest: graphs %d px, nm labels %d and %d; legend %d pt, choices %d pt, "
-          "form %d pt",
-          graphHeight, labels[0], labels[1], legendPoints, choicePoints, pointSize);
+    qInfo("at the largest: graphs %d px, nm labels %d and %d; numbers %d pt, legend %d pt, "
+          "choices %d pt, form %d pt",
+          graphHeight, labels[0], labels[1], numberPoints, legendPoints, choicePoints, pointSize);
 
     // At the largest, everything still on the screen and whole.
     const QString notWhole = dialogNotWhole(dialog.get());
@@ -716,6 +741,7 @@ void ScreensTest::enlargedResults()
     press(Qt::Key_Minus, 20);
     QCOMPARE(resultsEnlargement, 0);
     QCOMPARE(digitShare(value), normal);
+    QCOMPARE(value->font().pointSize(), currentScreen().numberPoints);
     QCOMPARE(dialog->findChild<QWidget*>("measured_first")->font().pointSize(), over.graphs);
     QCOMPARE(dialog->findChild<QWidget*>("exact_mode")->font().pointSize(), over.view);
     const QString small = textTooSmall(dialog.get());
