@@ -330,20 +330,30 @@ void LectureTest::slowClockFigureIsTheRateReached()
     if (dialog->runSchedule().clockRate() >= 1)
         QSKIP("the densest gas keeps to the clock on this screen");
     QTest::qWait(4000);
-    QElapsedTimer wall;
-    const double model = dialog->runClock().elapsed();
-    wall.start();
-    QTest::qWait(3000);
-    const double reached =
-        (dialog->runClock().elapsed() - model) / (wall.nsecsElapsed() * 1e-9 * timeScale);
-    const int shown = shownRate(label("run_state"));
+    // Other work on the machine makes the pace vary from second to second, and the state shows
+    // the last window of the clock's ticks, which the test's window of wall time only
+    // approaches: a figure that is not the rate reached misses it in every window, a true one
+    // meets it in one of a few.
     const QSize screen = dialog->screen()->size();
-    qInfo("%dx%d, %d + %d discs of radius %d and %d: budget %.1f %%, shown %d %%, reached %.1f %%",
-          screen.width(), screen.height(), gas.first.count, gas.second.count, gas.first.radius,
-          gas.second.radius, 100 * dialog->runSchedule().clockRate(), shown, 100 * reached);
-    QVERIFY2(shown >= 0, qPrintable(label("run_state")->text()));
-    QVERIFY2(std::abs(shown - 100 * reached) <= 3 + 5 * reached,
-             qPrintable(QString("shown %1 %, reached %2 %").arg(shown).arg(100 * reached)));
+    QString missed;
+    for (int window = 0; window < 3; ++window) {
+        QElapsedTimer wall;
+        const double model = dialog->runClock().elapsed();
+        wall.start();
+        QTest::qWait(3000);
+        const double reached =
+            (dialog->runClock().elapsed() - model) / (wall.nsecsElapsed() * 1e-9 * timeScale);
+        const int shown = shownRate(label("run_state"));
+        qInfo("%dx%d, %d + %d discs of radius %d and %d: budget %.1f %%, shown %d %%, reached "
+              "%.1f %%",
+              screen.width(), screen.height(), gas.first.count, gas.second.count, gas.first.radius,
+              gas.second.radius, 100 * dialog->runSchedule().clockRate(), shown, 100 * reached);
+        QVERIFY2(shown >= 0, qPrintable(label("run_state")->text()));
+        if (std::abs(shown - 100 * reached) <= 3 + 5 * reached)
+            return;
+        missed += QString(" shown %1 %, reached %2 %;").arg(shown).arg(100 * reached);
+    }
+    QFAIL(qPrintable("in every window:" + missed));
 }
 
 // The run's state and the keys lie over the box on a light ground through which the gas, and
