@@ -168,8 +168,9 @@ Demonstration::~Demonstration()
 
 // Full screen, the whole form must lie on the screen: on a large one it is scaled up as a whole,
 // on a small one its gaps tighten, and its fonts step down where 17 points need more room than
-// the screen has. The number labels follow the font, but never below the size that reads from
-// the back of the hall: the other texts give them room.
+// the screen has. The number labels and the parameter panel follow the font, but never below the
+// size that reads from the back of the hall: the other texts give them room. Where even the
+// smallest of those leaves no room for the panel at that size, it is as large as the room allows.
 void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
@@ -181,14 +182,17 @@ void Demonstration::fitToScreen()
     if (belowFormSize(screenSize))
         ui->tighten();
     const int legible = legiblePointSize(this);
-    stepFontsDownUntil(
-        this, [this, screenSize] { return fitsOnScreen(this, screenSize); },
-        [this, legible] {
-            ui->setValueLabelsPointSize(
-                std::max(legible, ui->expectancy_first->font().pointSize()));
-            ui->fitValueLabels(largestNumber);
-        });
+    const auto fits = [this, screenSize] { return fitsOnScreen(this, screenSize); };
+    stepFontsDownUntil(this, fits, [this, legible] {
+        ui->setValueLabelsPointSize(std::max(legible, ui->expectancy_first->font().pointSize()));
+        ui->fitValueLabels(largestNumber);
+        ui->setPanelPointSize(std::max(legible, ui->btn_start->font().pointSize()));
+    });
     resultsPointSize = ui->label_8->font().pointSize();
+    for (int points = ui->btn_start->font().pointSize(); points > resultsPointSize && !fits();) {
+        ui->setPanelPointSize(--points);
+        relayout(this);
+    }
     numbersPointSize = ui->expectancy_first->font().pointSize();
     panelPointSize = ui->btn_start->font().pointSize();
     resultsGraphHeight = ui->plot_first->minimumHeight();
@@ -196,32 +200,42 @@ void Demonstration::fitToScreen()
 
 // Each step makes the numbers larger by enlargementStep, and the graphs by its square root as
 // far as the screen has room for them, the graphs at least as large as their legends need to be
-// legible; the other texts step down to make room, to no less than smallestPanelPoints. The largest
-// step is the last at which the whole form still lies on the screen; the step reached is kept for
-// the dialogs opened after.
+// legible. The other texts step down to make room: first the results' captions, to no less than
+// smallestPanelPoints, and with them the panel, to no less than reads from the back of the hall;
+// only a step that still does not fit takes the panel below that, to smallestPanelPoints too. The
+// largest step is the last at which the whole form still lies on the screen; the step reached is
+// kept for the dialogs opened after.
 void Demonstration::enlargeResults(int step)
 {
     const QSize screenSize = screen()->size();
-    const auto showAt = [this](int at, int panelPoints, double graphFactor) {
+    const int smallestCaptions = std::min(resultsPointSize, qRound(smallestPanelPoints * scale));
+    const int legiblePanel = std::min(panelPointSize, legiblePointSize(this));
+    const int smallestPanel = std::min(legiblePanel, smallestCaptions);
+    const auto showAt = [this](int at, int captionPoints, int panelPoints, double graphFactor) {
         ui->enlargeResults(std::pow(enlargementStep, at), graphFactor, resultsPointSize,
                            numbersPointSize, resultsGraphHeight);
-        ui->resizeCaptions(panelPoints);
+        ui->resizeCaptions(captionPoints);
+        ui->setPanelPointSize(panelPoints);
         ui->fitValueLabels(largestNumber);
         relayout(this);
     };
-    const int smallestPanel = std::min(panelPointSize, qRound(smallestPanelPoints * scale));
     // A step that does not fit must not stretch the window past the screen while it is tried.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     step = std::clamp(step, 0, mostEnlargementSteps);
+    int captionPoints = resultsPointSize;
     int panelPoints = panelPointSize;
     for (;;) {
-        showAt(step, panelPoints, 1);
+        showAt(step, captionPoints, panelPoints, 1);
         if (step == 0 || fitsOnScreen(this, screenSize))
             break;
-        if (panelPoints > smallestPanel) {
+        if (captionPoints > smallestCaptions || panelPoints > legiblePanel) {
+            captionPoints = std::max(smallestCaptions, captionPoints - 1);
+            panelPoints = std::max(legiblePanel, panelPoints - 1);
+        } else if (panelPoints > smallestPanel) {
             --panelPoints;
         } else {
             --step;
+            captionPoints = resultsPointSize;
             panelPoints = panelPointSize;
         }
     }
@@ -233,7 +247,7 @@ void Demonstration::enlargeResults(int step)
     const double graphFactor =
         std::min(std::max(std::sqrt(std::pow(enlargementStep, step)), legibleGraph),
                  double(resultsGraphHeight + std::max(0, spare)) / resultsGraphHeight);
-    showAt(step, panelPoints, graphFactor);
+    showAt(step, captionPoints, panelPoints, graphFactor);
     resultsEnlargement = step;
     fitBoxToView();
     placeOverlays();

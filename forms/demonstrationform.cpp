@@ -416,22 +416,45 @@ void DemonstrationForm::enlargeResults(double factor, double graphFactor, int po
     }
 }
 
-void DemonstrationForm::resizeCaptions(int pointSize)
+namespace {
+
+// The texts among the widgets that set a font of their own, in a font of that point size.
+void resizeTexts(const QList<QWidget*>& widgets, int pointSize)
 {
     const QFont font = formFont(pointSize);
-    const QList<QWidget*> results = resultWidgets();
-    QList<QWidget*> captions = widget1->findChildren<QWidget*>();
-    captions << widget_3->findChildren<QWidget*>();
-    for (QWidget* widget : captions) {
-        // The legends' labels and the graphs' axes take their legend's font.
-        const bool inGraph = plot_first->isAncestorOf(widget) || plot_second->isAncestorOf(widget);
-        if (!widget->testAttribute(Qt::WA_SetFont) || results.contains(widget) || inGraph)
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
             continue;
         widget->setFont(font);
         // A style sheet's font is taken in again only when the sheet is.
         if (!widget->styleSheet().isEmpty())
             widget->setStyleSheet(widget->styleSheet());
     }
+}
+
+} // namespace
+
+void DemonstrationForm::resizeCaptions(int pointSize)
+{
+    const QList<QWidget*> results = resultWidgets();
+    QList<QWidget*> captions;
+    for (QWidget* widget : widget_3->findChildren<QWidget*>()) {
+        // The legends' labels and the graphs' axes take their legend's font.
+        const bool inGraph = plot_first->isAncestorOf(widget) || plot_second->isAncestorOf(widget);
+        if (!results.contains(widget) && !inGraph)
+            captions << widget;
+    }
+    resizeTexts(captions, pointSize);
+}
+
+void DemonstrationForm::setPanelPointSize(int pointSize)
+{
+    resizeTexts(widget1->findChildren<QWidget*>(), pointSize);
+    // A button is kept from growing wider than the panel's design, but never narrower than its
+    // text.
+    for (QPushButton* button : {btn_start, btn_stop, btn_menu})
+        button->setMaximumWidth(
+            std::max(button->maximumWidth(), button->minimumSizeHint().width()));
 }
 
 void DemonstrationForm::tighten()

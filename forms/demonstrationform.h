@@ -40,9 +40,12 @@ public:
     // view are never smaller than the screen's legible size.
     void enlargeResults(double factor, double graphFactor, int pointSize, int numbersPointSize,
                         int graphHeight);
-    // The other texts (the parameter panel, its buttons and the results' captions and titles)
-    // in a font of that point size, so that they can give the numbers room.
+    // The results' captions and titles in a font of that point size, so that they can give the
+    // numbers room.
     void resizeCaptions(int pointSize);
+    // The parameter panel's texts, its spin boxes and buttons among them, in a font of that
+    // point size.
+    void setPanelPointSize(int pointSize);
     // The widgets whose texts enlargeResults sizes: the numbers, the legends, and the state,
     // the note and the choices over the view.
     QList<QWidget*> resultWidgets() const;

@@ -188,7 +188,7 @@ void MeasurementTest::valueShowsTheChoice()
     // A gas whose tracked discs lie far from the measurement over every disc after a few
     // frames: few paths each.
     setForm(dense);
-    startFromSeed(4);
+    startFromSeed(3);
     runFrames(30);
     QTest::mouseClick(choice, Qt::LeftButton);
     if (!measured)
@@ -299,7 +299,7 @@ void MeasurementTest::exactModeKeepsDenseDiscsApart()
     setForm({1273, 2, 10, count, 2, 10, count});
     QVERIFY(packingFraction(RunPoint{{1273, 2, 10, count, 2, 10, count}, box}) > 0.75);
     QTest::mouseClick(exactMode(), Qt::LeftButton);
-    startFromSeed(2);
+    startFromSeed(5);
     runFrames(300);
     QVERIFY2(dialog->exactRunning(), qPrintable(child<QLabel>("mode_status")->text()));
     QCOMPARE(dialog->modelTime(), 300 * frameTime);

@@ -46,21 +46,26 @@ struct Gas
 // The lecture-room screens, as the desktop reports them (a screen with a device pixel ratio of
 // 2 reports half its pixels), the form font's point size on each at a ratio of 1 (a screen of
 // 3840 x 2160 shows the form of 1920 x 1080 twice as large), the forecasts' and values' point
-// size, never smaller than reads from the back of the hall, and whether the lecturer can
-// enlarge the results until their digits are 3 % of the screen's height, and whether it has the
-// room for graphs as tall as their legends need to read from the back of the hall.
+// size, never smaller than reads from the back of the hall, the parameter panel's, no smaller
+// either where the screen has the room, and whether it has, whether the lecturer can enlarge the
+// results until their digits are 3 % of the screen's height, and whether it has the room for
+// graphs as tall as their legends need to read from the back of the hall.
 struct Screen
 {
     QSize size;
     int pointSize;
     int numberPoints;
+    int panelPoints;
+    bool legiblePanel;
     bool enlargesToAThirtieth;
     bool legibleGraphs;
 };
-const Screen screens[] = {
-    {QSize(640, 480), 7, 9, false, false},   {QSize(800, 600), 14, 14, false, true},
-    {QSize(1024, 768), 15, 15, true, true},  {QSize(1366, 768), 15, 15, true, true},
-    {QSize(1920, 1080), 17, 21, true, true}, {QSize(3840, 2160), 34, 41, true, true}};
+const Screen screens[] = {{QSize(640, 480), 7, 9, 7, false, false, false},
+                          {QSize(800, 600), 14, 14, 14, true, false, true},
+                          {QSize(1024, 768), 15, 15, 15, true, true, true},
+                          {QSize(1366, 768), 15, 15, 15, true, true, true},
+                          {QSize(1920, 1080), 17, 21, 21, true, true, true},
+                          {QSize(3840, 2160), 34, 41, 41, true, true, true}};
 
 const Screen& currentScreen()
 {
@@ -134,12 +139,27 @@ OverPoints overPoints(const QWidget* window, int pointSize)
     return {legible, currentScreen().legibleGraphs ? legible : pointSize};
 }
 
-// The first of the forecasts and values and of the texts over the view and the graphs, the
-// axes' numbers among them, that is smaller on the screen than a fortieth of its height, or an
-// empty text; the graphs' only where the screen has the room for them.
+// The texts of the parameter panel: its captions, group titles, spin boxes and buttons.
+QList<const QWidget*> panelTexts(const QWidget* window)
+{
+    QList<const QWidget*> texts;
+    for (const QWidget* widget : window->findChild<QWidget*>("widget1")->findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
+            qobject_cast<const QSpinBox*>(widget) || qobject_cast<const QPushButton*>(widget))
+            texts << widget;
+    }
+    return texts;
+}
+
+// The first of the forecasts and values, of the texts over the view and the graphs, the axes'
+// numbers among them, and of the parameter panel's texts that is smaller on the screen than a
+// fortieth of its height, or an empty text; the graphs' and the panel's only where the screen
+// has the room for them.
 QString textTooSmall(const QWidget* window)
 {
     QList<const QWidget*> texts;
+    if (currentScreen().legiblePanel)
+        texts << panelTexts(window);
     for (const char* name : numberLabels)
         texts << window->findChild<QWidget*>(name);
     for (const char* name : {"run_state", "value_measured", "exact_mode"})
@@ -192,6 +212,20 @@ QString numberNotWhole(const QWidget* window)
     return QString();
 }
 
+// The first button of the panel too narrow for its text, or an empty text.
+QString buttonCut(const QWidget* window)
+{
+    for (const char* name : {"btn_start", "btn_stop", "btn_menu"}) {
+        const auto* button = window->findChild<QPushButton*>(name);
+        if (button->minimumSizeHint().width() > button->width())
+            return QString("%1 is %2 wide for %3")
+                .arg(name)
+                .arg(button->width())
+                .arg(button->minimumSizeHint().width());
+    }
+    return QString();
+}
+
 // A label over the view that shows all its text inside the view.
 QString overlayNotWhole(const QWidget* window, const char* name)
 {
@@ -218,9 +252,10 @@ QString dialogNotWhole(QWidget* dialog)
     const QString off = widgetOffScreen(dialog);
     if (!off.isEmpty())
         return off + " reaches past the screen";
-    const QString cut = numberNotWhole(dialog);
-    if (!cut.isEmpty())
-        return cut;
+    for (const QString& cut : {numberNotWhole(dialog), buttonCut(dialog)}) {
+        if (!cut.isEmpty())
+            return cut;
+    }
     for (const char* name : {"run_state", "key_hints"}) {
         const QString overlay = overlayNotWhole(dialog, name);
         if (!overlay.isEmpty())
@@ -512,20 +547,28 @@ void ScreensTest::demonstrationFits()
     // whole over the view: a gas that cannot be says so.
     const QString notWhole = dialogNotWhole(dialog.get());
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
-    // 17 points wherever they fit, and no fewer than the screen needs; the forecasts and values
-    // no smaller than reads from the back of the hall, the other texts giving them room.
-    for (const char* name : {"btn_start", "groupBox_5", "label_8", "label"})
+    // 17 points wherever they fit, and no fewer than the screen needs; the forecasts and values,
+    // and the parameter panel where the screen has the room, no smaller than reads from the back
+    // of the hall, the other texts giving them room.
+    for (const char* name : {"groupBox_5", "label_8"})
         QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
     for (const char* name : numberLabels)
         QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() ==
                      currentScreen().numberPoints,
                  name);
-    // Every text of the parameter boxes in that font, down to the spin boxes' own lines.
+    // Every text of the panel in its font, down to the spin boxes' own lines; at a device pixel
+    // ratio of 2 the screen of half the pixels sets it.
+    const int panelPoints = currentScreen().panelPoints;
     for (const char* box : {"groupBox_2", "groupBox", "groupBox_3"}) {
-        for (const QWidget* widget : dialog->findChild<QWidget*>(box)->findChildren<QWidget*>())
-            QVERIFY2(widget->font().pointSize() == pointSize,
+        auto* group = dialog->findChild<QWidget*>(box);
+        QList<QWidget*> texts = group->findChildren<QWidget*>();
+        texts << group;
+        for (const QWidget* widget : texts)
+            QVERIFY2(widget->font().pointSize() == panelPoints,
                      qPrintable(QString("%1 in %2").arg(widget->objectName(), box)));
     }
+    for (const char* name : {"btn_start", "btn_stop", "btn_menu"})
+        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() == panelPoints, name);
 
     // Each graph's axes, legend and count whole and apart, and they and the choices over the
     // view in the form's font.
@@ -537,10 +580,12 @@ void ScreensTest::demonstrationFits()
     }
     const QFont legend = dialog->findChild<QWidget*>("measured_first")->font();
     const QFont numbers = dialog->findChild<QWidget*>("expectancy_first")->font();
-    qInfo("nm labels %d and %d, legends %d pt (%d px), numbers %d pt (%d px), form %d pt (%d px)",
+    const QFont panel = dialog->findChild<QWidget*>("btn_start")->font();
+    qInfo("nm labels %d and %d, legends %d pt (%d px), numbers %d pt (%d px), form %d pt, panel "
+          "%d pt (%d px); %s",
           labels[0], labels[1], legend.pointSize(), QFontInfo(legend).pixelSize(),
-          numbers.pointSize(), QFontInfo(numbers).pixelSize(), pointSize,
-          QFontInfo(dialog->findChild<QWidget*>("btn_start")->font()).pixelSize());
+          numbers.pointSize(), QFontInfo(numbers).pixelSize(), pointSize, panel.pointSize(),
+          QFontInfo(panel).pixelSize(), qPrintable(state->text().section('\n', 0, 0)));
     // The numbers the lesson is about at least as large as the legends beside them.
     QVERIFY2(numbers.pointSize() >= legend.pointSize(),
              qPrintable(QString("numbers %1 pt, legends %2 pt")
@@ -712,9 +757,26 @@ void ScreensTest::enlargedResults()
         QVERIFY(legendPoints > pointSize);
     const QString choices = choicesFault(dialog.get());
     QVERIFY2(choices.isEmpty(), qPrintable(choices));
+    // The results' captions give way first, to 10 points on a form of its own scale; the panel
+    // with them, but below the size that reads from the back of the hall only once they can
+    // give no more.
+    const int captionPoints = dialog->findChild<QWidget*>("label_8")->font().pointSize();
+    const int smallestCaptions = std::min(pointSize, 10 * std::max(1, pointSize / 17));
+    const int panelPoints = dialog->findChild<QWidget*>("btn_start")->font().pointSize();
+    QVERIFY2(
+        captionPoints >= smallestCaptions && panelPoints >= smallestCaptions,
+        qPrintable(QString("captions %1 pt, panel %2 pt").arg(captionPoints).arg(panelPoints)));
+    const int legiblePanel = std::min(currentScreen().panelPoints, legiblePoints(dialog.get()));
+    QVERIFY2(panelPoints >= legiblePanel || captionPoints == smallestCaptions,
+             qPrintable(QString("the panel at %1 pt, under %2, with the captions at %3 pt")
+                            .arg(panelPoints)
+                            .arg(legiblePanel)
+                            .arg(captionPoints)));
     qInfo("at the largest: graphs %d px, nm labels %d and %d; numbers %d pt, legend %d pt, "
-          "choices %d pt, form %d pt",
-          graphHeight, labels[0], labels[1], numberPoints, legendPoints, choicePoints, pointSize);
+          "choices %d pt, captions %d pt, panel %d pt, form %d pt; %s",
+          graphHeight, labels[0], labels[1], numberPoints, legendPoints, choicePoints,
+          captionPoints, panelPoints, pointSize,
+          qPrintable(dialog->findChild<QLabel*>("run_state")->text().section('\n', 0, 0)));
 
     // At the largest, everything still on the screen and whole.
     const QString notWhole = dialogNotWhole(dialog.get());
@@ -742,6 +804,8 @@ void ScreensTest::enlargedResults()
     QCOMPARE(resultsEnlargement, 0);
     QCOMPARE(digitShare(value), normal);
     QCOMPARE(value->font().pointSize(), currentScreen().numberPoints);
+    QCOMPARE(dialog->findChild<QWidget*>("btn_start")->font().pointSize(),
+             currentScreen().panelPoints);
     QCOMPARE(dialog->findChild<QWidget*>("measured_first")->font().pointSize(), over.graphs);
     QCOMPARE(dialog->findChild<QWidget*>("exact_mode")->font().pointSize(), over.view);
     const QString small = textTooSmall(dialog.get());
