@@ -118,20 +118,6 @@
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="253"/>
-        <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
-</source>
-        <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
-</translation>
-    </message>
-    <message>
-        <location filename="../outputs/table.cpp" line="259"/>
-        <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
-</source>
-        <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
-</translation>
-    </message>
-    <message>
         <location filename="../labtool.cpp" line="134"/>
         <source>signal %1</source>
         <translation>сигналом %1</translation>
@@ -819,6 +805,32 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <location filename="../outputs/table.cpp" line="196"/>
         <source>mean</source>
         <translation>среднее</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../outputs/table.cpp" line="253"/>
+        <source>Speeds, %1: %n discs against the 2-D Maxwell distribution with sigma %2 m/s from the energy shared evenly; %3
+</source>
+        <translation>
+            <numerusform>Скорости, %1: %n диск и двумерное распределение Максвелла с сигмой %2 м/с по поровну разделённой энергии; %3
+</numerusform>
+            <numerusform>Скорости, %1: %n диска и двумерное распределение Максвелла с сигмой %2 м/с по поровну разделённой энергии; %3
+</numerusform>
+            <numerusform>Скорости, %1: %n дисков и двумерное распределение Максвелла с сигмой %2 м/с по поровну разделённой энергии; %3
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../outputs/table.cpp" line="259"/>
+        <source>Paths, %1: %n paths against the exponential distribution with the measured mean %2 nm; %3
+</source>
+        <translation>
+            <numerusform>Пробеги, %1: %n пробег и экспоненциальное распределение с измеренным средним %2 нм; %3
+</numerusform>
+            <numerusform>Пробеги, %1: %n пробега и экспоненциальное распределение с измеренным средним %2 нм; %3
+</numerusform>
+            <numerusform>Пробеги, %1: %n пробегов и экспоненциальное распределение с измеренным средним %2 нм; %3
+</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../outputs/table.cpp" line="89"/>

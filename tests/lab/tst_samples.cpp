@@ -234,6 +234,8 @@ private slots:
     void helpListsEveryOptionInEitherLanguage();
     void stepsOfAFrameInTheUsersLanguage_data();
     void stepsOfAFrameInTheUsersLanguage();
+    void discsOfAHistogramInTheUsersLanguage_data();
+    void discsOfAHistogramInTheUsersLanguage();
     void version();
 
 private:
@@ -515,7 +517,7 @@ void SamplesTest::noGoodnessOfFitInTheUsersLanguage()
     QCOMPARE(run.status, 0);
     const QString none = QStringLiteral("слишком мало данных для оценки согласия");
     const QString table = QString::fromUtf8(run.out);
-    QVERIFY2(table.contains(QRegularExpression(QStringLiteral("Скорости, красные: 1 дисков .*; ") +
+    QVERIFY2(table.contains(QRegularExpression(QStringLiteral("Скорости, красные: 1 диск .*; ") +
                                                none + QStringLiteral("\n"))),
              qPrintable(table));
     const QStringList picture = svgTexts(contents(svg));
@@ -630,6 +632,33 @@ void SamplesTest::stepsOfAFrameInTheUsersLanguage()
     const ToolRun run = runTool(quickGas + arguments, language);
     QCOMPARE(run.status, 0);
     QVERIFY2(QString::fromUtf8(run.out).contains(line), run.out.constData());
+}
+
+void SamplesTest::discsOfAHistogramInTheUsersLanguage_data()
+{
+    QTest::addColumn<int>("discs");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("words");
+    const QString english = QStringLiteral("C.UTF-8");
+    const QString russian = QStringLiteral("ru_RU.UTF-8");
+    QTest::newRow("discs") << 21 << english << "Speeds, red: 21 discs against";
+    QTest::newRow("диск") << 1 << russian << "Скорости, красные: 1 диск и";
+    QTest::newRow("диска") << 3 << russian << "Скорости, красные: 3 диска и";
+    QTest::newRow("дисков") << 11 << russian << "Скорости, красные: 11 дисков и";
+    QTest::newRow("диск, 21") << 21 << russian << "Скорости, красные: 21 диск и";
+}
+
+// The speed histogram's count of discs agrees with its noun in either language.
+void SamplesTest::discsOfAHistogramInTheUsersLanguage()
+{
+    QFETCH(int, discs);
+    QFETCH(QString, language);
+    QFETCH(QString, words);
+    const ToolRun run = runTool({"--count1", QString::number(discs), "--count2", "0", "--frames",
+                                 "20", "--histogram", "speed"},
+                                language);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(QString::fromUtf8(run.out).contains(words), run.out.constData());
 }
 
 void SamplesTest::version()
