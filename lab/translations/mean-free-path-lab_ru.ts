@@ -1048,15 +1048,15 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
     <message>
         <location filename="../pictures/sweepplot.cpp" line="150"/>
         <source>Mean free path against %1, %2 frames in one sub-step each</source>
-        <translation>Длина свободного пробега от %1, %2 кадров по одному подшагу</translation>
+        <translation>Длина свободного пробега от %1; кадров — %2, по одному подшагу</translation>
     </message>
     <message numerus="yes">
         <location filename="../pictures/sweepplot.cpp" line="151"/>
         <source>Mean free path against %1, %2 frames in %n sub-steps each</source>
         <translation>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагу</numerusform>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшага</numerusform>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагов</numerusform>
+            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшагу</numerusform>
+            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшага</numerusform>
+            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшагов</numerusform>
         </translation>
     </message>
     <message>
