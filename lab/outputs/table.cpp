@@ -157,8 +157,7 @@ QString reportHeading(const LabOptions& o)
                     valueOrSweep(o, "width", o.point.box.width),
                     valueOrSweep(o, "height", o.point.box.height)) +
            speedsLine(p.speeds) +
-           LabText::tr("Run: %1 frames of %2 ns%3, seed %4\n")
-               .arg(o.frames)
+           LabText::tr("Run: %n frames of %1 ns%2, seed %3\n", nullptr, o.frames)
                .arg(valueOrSweep(o, frameSweepName, o.frameNanoseconds), simulated, seeds) +
            substepsLine(o.substeps, substep, policy) +
            LabText::tr("Travelled is the distance moved between collisions, wall bounces "
