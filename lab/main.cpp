@@ -145,10 +145,12 @@ int main(int argc, char* argv[])
     };
 
     // The texts in the language of the locale (LC_ALL, LC_MESSAGES, LANG) where the program
-    // holds a translation for it.
+    // holds a translation for it, and in English otherwise, whose translation gives the
+    // singulars of the texts with a count.
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("mean-free-path-lab"), QStringLiteral("_"),
-                        QStringLiteral(":/i18n")))
+                        QStringLiteral(":/i18n")) ||
+        translator.load(QStringLiteral("mean-free-path-lab_en"), QStringLiteral(":/i18n")))
         LabText::useTranslator(&translator);
 
     DescriptorDevice standardOutput(STDOUT_FILENO);

@@ -157,8 +157,7 @@ QString reportHeading(const LabOptions& o)
                     valueOrSweep(o, "width", o.point.box.width),
                     valueOrSweep(o, "height", o.point.box.height)) +
            speedsLine(p.speeds) +
-           LabText::tr("Run: %1 frames of %2 ns%3, seed %4\n")
-               .arg(o.frames)
+           LabText::tr("Run: %n frames of %1 ns%2, seed %3\n", nullptr, o.frames)
                .arg(valueOrSweep(o, frameSweepName, o.frameNanoseconds), simulated, seeds) +
            substepsLine(o.substeps, substep, policy) +
            LabText::tr("Travelled is the distance moved between collisions, wall bounces "
@@ -250,16 +249,16 @@ QString distributionSummary(Histogram kind, const std::vector<const Distribution
         if (h.samples == 0)
             continue;
         text += kind == Histogram::speed
-                    ? LabText::tr("Speeds, %1: %2 discs against the 2-D Maxwell distribution with "
-                                  "sigma %3 m/s from the energy shared evenly; %4\n")
+                    ? LabText::tr("Speeds, %1: %n discs against the 2-D Maxwell distribution with "
+                                  "sigma %2 m/s from the energy shared evenly; %3\n",
+                                  nullptr, h.samples)
                           .arg(speciesName(species))
-                          .arg(h.samples)
                           .arg(h.scale / metresPerSecond, 0, 'f', 3)
                           .arg(fitText(h))
-                    : LabText::tr("Paths, %1: %2 paths against the exponential distribution with "
-                                  "the measured mean %3 nm; %4\n")
+                    : LabText::tr("Paths, %1: %n paths against the exponential distribution with "
+                                  "the measured mean %2 nm; %3\n",
+                                  nullptr, h.samples)
                           .arg(speciesName(species))
-                          .arg(h.samples)
                           .arg(h.scale, 0, 'f', 2)
                           .arg(fitText(h));
     }

@@ -113,10 +113,9 @@ void drawHistograms(QPainter& painter, const DistributionSeries& series)
         drawDensity(painter, frame, h, unit, right, species);
         QColor fill = speciesColour(species);
         fill.setAlpha(50);
-        const QString measured =
-            (speed ? LabText::tr("%1, measured: %2 discs") : LabText::tr("%1, measured: %2 paths"))
-                .arg(speciesName(species))
-                .arg(h.samples);
+        const QString measured = (speed ? LabText::tr("%1, measured: %n discs", nullptr, h.samples)
+                                        : LabText::tr("%1, measured: %n paths", nullptr, h.samples))
+                                     .arg(speciesName(species));
         const QString theory = (speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; %3")
                                       : LabText::tr("%1, exponential, measured mean %2 nm; %3"))
                                    .arg(speciesName(species))

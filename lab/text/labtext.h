@@ -12,7 +12,8 @@ class QTranslator;
 class LabText
 {
 public:
-    static QString tr(const char* text, const char* disambiguation = nullptr, int n = -1);
+    // A text with a count, %n, takes the form of its nouns for that count.
+    static QString tr(const char* text, const char* disambiguation = nullptr, long long n = -1);
     // The translator for every text from now on; null for English. Kept, not owned.
     static void useTranslator(const QTranslator* translator);
 };

@@ -5,13 +5,13 @@
     <name>LabText</name>
     <message>
         <location filename="../outputs/table.cpp" line="37"/>
-        <location filename="../text/labtext.cpp" line="23"/>
+        <location filename="../text/labtext.cpp" line="29"/>
         <source>red</source>
         <translation>красные</translation>
     </message>
     <message>
         <location filename="../outputs/table.cpp" line="37"/>
-        <location filename="../text/labtext.cpp" line="23"/>
+        <location filename="../text/labtext.cpp" line="29"/>
         <source>blue</source>
         <translation>синие</translation>
     </message>
@@ -55,13 +55,31 @@
         <source>probability density, 1/nm</source>
         <translation>плотность вероятности, 1/нм</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../pictures/distributionplot.cpp" line="116"/>
+        <source>%1, measured: %n discs</source>
+        <translation>
+            <numerusform>%1, измерено дисков: %n</numerusform>
+            <numerusform>%1, измерено дисков: %n</numerusform>
+            <numerusform>%1, измерено дисков: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../pictures/distributionplot.cpp" line="117"/>
+        <source>%1, measured: %n paths</source>
+        <translation>
+            <numerusform>%1, измерено пробегов: %n</numerusform>
+            <numerusform>%1, измерено пробегов: %n</numerusform>
+            <numerusform>%1, измерено пробегов: %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="120"/>
+        <location filename="../pictures/distributionplot.cpp" line="119"/>
         <source>%1, 2-D Maxwell, sigma %2 m/s; %3</source>
         <translation>%1, двумерный Максвелл, сигма %2 м/с; %3</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="121"/>
+        <location filename="../pictures/distributionplot.cpp" line="120"/>
         <source>%1, exponential, measured mean %2 nm; %3</source>
         <translation>%1, экспонента, измеренное среднее %2 нм; %3</translation>
     </message>
@@ -76,59 +94,35 @@
         <translation>Скорости через %1 нс и двумерное распределение Максвелла</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="117"/>
-        <source>%1, measured: %2 discs</source>
-        <translation>%1, измерено дисков: %2</translation>
-    </message>
-    <message>
-        <location filename="../pictures/distributionplot.cpp" line="117"/>
-        <source>%1, measured: %2 paths</source>
-        <translation>%1, измерено пробегов: %2</translation>
-    </message>
-    <message>
-        <location filename="../pictures/distributionplot.cpp" line="162"/>
+        <location filename="../pictures/distributionplot.cpp" line="161"/>
         <source>Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu</source>
         <translation>Средняя кинетическая энергия диска во времени, m1 %1 а.е.м., m2 %2 а.е.м.</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="165"/>
+        <location filename="../pictures/distributionplot.cpp" line="164"/>
         <source>simulated time, ns</source>
         <translation>модельное время, нс</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="165"/>
+        <location filename="../pictures/distributionplot.cpp" line="164"/>
         <source>mean kinetic energy, yJ</source>
         <translation>средняя кинетическая энергия, иДж</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="177"/>
+        <location filename="../pictures/distributionplot.cpp" line="176"/>
         <source>%1, measured; last quarter %2 of the even share</source>
         <translation>%1, измерено; в последней четверти %2 равной доли</translation>
     </message>
     <message>
-        <location filename="../pictures/distributionplot.cpp" line="183"/>
+        <location filename="../pictures/distributionplot.cpp" line="182"/>
         <source>equipartition: the mean energy per disc, %1 yJ</source>
         <translation>равнораспределение: средняя энергия на диск, %1 иДж</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="242"/>
+        <location filename="../outputs/table.cpp" line="241"/>
         <source>Energies: even share %1 yJ per disc; over the last quarter red has %2 and blue %3 of it; red over blue %4 at the start, %5 at the end
 </source>
         <translation>Энергии: равная доля %1 иДж на диск; в последней четверти у красных %2, у синих %3 этой доли; отношение красных к синим %4 в начале, %5 в конце
-</translation>
-    </message>
-    <message>
-        <location filename="../outputs/table.cpp" line="253"/>
-        <source>Speeds, %1: %2 discs against the 2-D Maxwell distribution with sigma %3 m/s from the energy shared evenly; %4
-</source>
-        <translation>Скорости, %1: %2 дисков и двумерное распределение Максвелла с сигмой %3 м/с по поровну разделённой энергии; %4
-</translation>
-    </message>
-    <message>
-        <location filename="../outputs/table.cpp" line="259"/>
-        <source>Paths, %1: %2 paths against the exponential distribution with the measured mean %3 nm; %4
-</source>
-        <translation>Пробеги, %1: %2 пробегов и экспоненциальное распределение с измеренным средним %3 нм; %4
 </translation>
     </message>
     <message>
@@ -815,10 +809,49 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <source>%1 to %2 by %3 (swept)</source>
         <translation>от %1 до %2 с шагом %3 (перебор)</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../outputs/table.cpp" line="160"/>
+        <source>Run: %n frames of %1 ns%2, seed %3
+</source>
+        <translation>
+            <numerusform>Прогон: кадров — %n, по %1 нс%2, начальное число %3
+</numerusform>
+            <numerusform>Прогон: кадров — %n, по %1 нс%2, начальное число %3
+</numerusform>
+            <numerusform>Прогон: кадров — %n, по %1 нс%2, начальное число %3
+</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../outputs/table.cpp" line="196"/>
+        <location filename="../outputs/table.cpp" line="195"/>
         <source>mean</source>
         <translation>среднее</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../outputs/table.cpp" line="252"/>
+        <source>Speeds, %1: %n discs against the 2-D Maxwell distribution with sigma %2 m/s from the energy shared evenly; %3
+</source>
+        <translation>
+            <numerusform>Скорости, %1: %n диск и двумерное распределение Максвелла с сигмой %2 м/с по поровну разделённой энергии; %3
+</numerusform>
+            <numerusform>Скорости, %1: %n диска и двумерное распределение Максвелла с сигмой %2 м/с по поровну разделённой энергии; %3
+</numerusform>
+            <numerusform>Скорости, %1: %n дисков и двумерное распределение Максвелла с сигмой %2 м/с по поровну разделённой энергии; %3
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../outputs/table.cpp" line="258"/>
+        <source>Paths, %1: %n paths against the exponential distribution with the measured mean %2 nm; %3
+</source>
+        <translation>
+            <numerusform>Пробеги, %1: %n пробег и экспоненциальное распределение с измеренным средним %2 нм; %3
+</numerusform>
+            <numerusform>Пробеги, %1: %n пробега и экспоненциальное распределение с измеренным средним %2 нм; %3
+</numerusform>
+            <numerusform>Пробеги, %1: %n пробегов и экспоненциальное распределение с измеренным средним %2 нм; %3
+</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../outputs/table.cpp" line="89"/>
@@ -870,13 +903,6 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation> по %1 нс</translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="160"/>
-        <source>Run: %1 frames of %2 ns%3, seed %4
-</source>
-        <translation>Прогон: кадров — %1, по %2 нс%3, начальное число %4
-</translation>
-    </message>
-    <message>
         <location filename="../outputs/table.cpp" line="145"/>
         <source> (%1 ns simulated)</source>
         <translation> (%1 нс модельного времени)</translation>
@@ -894,35 +920,35 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="164"/>
+        <location filename="../outputs/table.cpp" line="163"/>
         <source>Travelled is the distance moved between collisions, wall bounces included, as the graph measures it; straight is the chord.
 </source>
         <translation>Пройдено — путь между столкновениями с отражениями от стенок, как его измеряет график; прямая — хорда.
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="171"/>
+        <location filename="../outputs/table.cpp" line="170"/>
         <source>Method: step, beside the exact event-driven engine from the same start
 </source>
         <translation>Метод: шаг, рядом с точным событийным движком из того же начала
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="174"/>
+        <location filename="../outputs/table.cpp" line="173"/>
         <source>Method: exact, event-driven over the same simulated time
 </source>
         <translation>Метод: точный, событийный, за то же модельное время
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="175"/>
+        <location filename="../outputs/table.cpp" line="174"/>
         <source>Method: step
 </source>
         <translation>Метод: шаг
 </translation>
     </message>
     <message>
-        <location filename="../outputs/table.cpp" line="218"/>
+        <location filename="../outputs/table.cpp" line="217"/>
         <source>%1 step/exact: travelled %2, straight %3
 </source>
         <translation>%1 шаг/точный: пройдено %2, прямая %3
@@ -1036,15 +1062,15 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
     <message>
         <location filename="../pictures/sweepplot.cpp" line="150"/>
         <source>Mean free path against %1, %2 frames in one sub-step each</source>
-        <translation>Длина свободного пробега от %1, %2 кадров по одному подшагу</translation>
+        <translation>Длина свободного пробега от %1; кадров — %2, по одному подшагу</translation>
     </message>
     <message numerus="yes">
         <location filename="../pictures/sweepplot.cpp" line="151"/>
         <source>Mean free path against %1, %2 frames in %n sub-steps each</source>
         <translation>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагу</numerusform>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшага</numerusform>
-            <numerusform>Длина свободного пробега от %1, %2 кадров по %n подшагов</numerusform>
+            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшагу</numerusform>
+            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшага</numerusform>
+            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшагов</numerusform>
         </translation>
     </message>
     <message>
@@ -1149,7 +1175,7 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <translation>прогон %1 закончился без результата</translation>
     </message>
     <message>
-        <location filename="../text/labtext.cpp" line="28"/>
+        <location filename="../text/labtext.cpp" line="34"/>
         <source>too few samples for a goodness of fit</source>
         <translation>слишком мало данных для оценки согласия</translation>
     </message>

@@ -234,6 +234,8 @@ private slots:
     void helpListsEveryOptionInEitherLanguage();
     void stepsOfAFrameInTheUsersLanguage_data();
     void stepsOfAFrameInTheUsersLanguage();
+    void countsInTheUsersLanguage_data();
+    void countsInTheUsersLanguage();
     void version();
 
 private:
@@ -409,7 +411,7 @@ void SamplesTest::edgeGasesShowOnlyNumbersThatExist_data()
     const QString sound = QStringLiteral("chi-square [0-9.]+ for \\d+ degrees of freedom");
     QTest::newRow("one disc, speeds")
         << oneDisc + QStringList{"--histogram", "speed"}
-        << QStringList{"Speeds, red: 1 discs .*; " + noFit + "\n", "^    blue +- "} << noFit;
+        << QStringList{"Speeds, red: 1 disc .*; " + noFit + "\n", "^    blue +- "} << noFit;
     QTest::newRow("one disc, no path")
         << oneDisc + QStringList{"--histogram", "path"}
         << QStringList{"^     red +[0-9.]+ +- +- +- +- +- +- +0 +0 "} << QString();
@@ -515,7 +517,7 @@ void SamplesTest::noGoodnessOfFitInTheUsersLanguage()
     QCOMPARE(run.status, 0);
     const QString none = QStringLiteral("слишком мало данных для оценки согласия");
     const QString table = QString::fromUtf8(run.out);
-    QVERIFY2(table.contains(QRegularExpression(QStringLiteral("Скорости, красные: 1 дисков .*; ") +
+    QVERIFY2(table.contains(QRegularExpression(QStringLiteral("Скорости, красные: 1 диск .*; ") +
                                                none + QStringLiteral("\n"))),
              qPrintable(table));
     const QStringList picture = svgTexts(contents(svg));
@@ -630,6 +632,38 @@ void SamplesTest::stepsOfAFrameInTheUsersLanguage()
     const ToolRun run = runTool(quickGas + arguments, language);
     QCOMPARE(run.status, 0);
     QVERIFY2(QString::fromUtf8(run.out).contains(line), run.out.constData());
+}
+
+void SamplesTest::countsInTheUsersLanguage_data()
+{
+    QTest::addColumn<int>("discs");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("words");
+    const QString english = QStringLiteral("C.UTF-8");
+    const QString russian = QStringLiteral("ru_RU.UTF-8");
+    QTest::newRow("discs") << 21 << 20 << english << "Speeds, red: 21 discs against";
+    QTest::newRow("disc") << 1 << 20 << english << "Speeds, red: 1 disc against";
+    QTest::newRow("frames") << 21 << 20 << english << "Run: 20 frames of";
+    QTest::newRow("frame") << 21 << 1 << english << "Run: 1 frame of";
+    QTest::newRow("диск") << 1 << 20 << russian << "Скорости, красные: 1 диск и";
+    QTest::newRow("диска") << 3 << 20 << russian << "Скорости, красные: 3 диска и";
+    QTest::newRow("дисков") << 11 << 20 << russian << "Скорости, красные: 11 дисков и";
+    QTest::newRow("диск, 21") << 21 << 20 << russian << "Скорости, красные: 21 диск и";
+}
+
+// The counts of the table's lines agree with their nouns in either language.
+void SamplesTest::countsInTheUsersLanguage()
+{
+    QFETCH(int, discs);
+    QFETCH(int, frames);
+    QFETCH(QString, language);
+    QFETCH(QString, words);
+    const ToolRun run = runTool({"--count1", QString::number(discs), "--count2", "0", "--frames",
+                                 QString::number(frames), "--histogram", "speed"},
+                                language);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(QString::fromUtf8(run.out).contains(words), run.out.constData());
 }
 
 void SamplesTest::version()
