@@ -90,6 +90,9 @@ GraphView::Axes GraphView::axes() const
     const Label unit =
         label(Label::nanoseconds, nanoseconds,
               QPoint(pixels.right() - metrics.horizontalAdvance(nanoseconds) - edge, baseline));
+    // A gap of a third of a digit's height before the unit, so that the last number does not
+    // read as one word with it.
+    const int unitGap = std::max(edge, digitHeight / 3 + 1);
     const double nsFirst = std::max(0.0, topLeft.x() * nanosecondsPerSecond);
     const double nsLast = bottomRight.x() * nanosecondsPerSecond;
     // The width of the longest number the axis shows, with a space on either side.
@@ -107,7 +110,7 @@ GraphView::Axes GraphView::axes() const
         const int width = metrics.horizontalAdvance(text);
         const Label number = label(Label::nanoseconds, text, QPoint(x - width / 2, baseline));
         if (number.glyphs.left() > columnRight + apart &&
-            number.glyphs.right() < unit.glyphs.left() - edge)
+            number.glyphs.right() < unit.glyphs.left() - unitGap)
             axes.labels.append(number);
     }
     axes.labels.append(unit);

@@ -88,6 +88,8 @@ private slots:
     void threeNanometreTicksForEveryForecast_data();
     void threeNanometreTicksForEveryForecast();
     void resizedGraphKeepsItsScale();
+    void timeNumbersReadApartThroughALecture_data();
+    void timeNumbersReadApartThroughALecture();
     void numbersReadOverTheLines_data();
     void numbersReadOverTheLines();
 };
@@ -157,6 +159,30 @@ void AxesTest::resizedGraphKeepsItsScale()
         const QString fault = axesFault(fixture.view->axes(), fixture.view->viewport()->rect(),
                                         fixture.legendOnViewport());
         QVERIFY2(fault.isEmpty(), qPrintable(QString("%1 px: %2").arg(height).arg(fault)));
+    }
+}
+
+void AxesTest::timeNumbersReadApartThroughALecture_data()
+{
+    threeNanometreTicksForEveryForecast_data();
+}
+
+// As the run's time grows over a lecture, its numbers along the bottom stay apart from one
+// another and from the unit in the corner.
+void AxesTest::timeNumbersReadApartThroughALecture()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, pointSize);
+    AxesFixture fixture(size, pointSize);
+    fixture.plot->reset(116.5);
+    double clock = 0;
+    for (double seconds = 0.1; seconds < 90 * 60; seconds *= 1.01) {
+        fixture.plot->advanceClock(seconds - clock);
+        clock = seconds;
+        fixture.plot->setCurrentPath(100.0, Plot::Redraw::now);
+        const QString fault = axesFault(fixture.view->axes(), fixture.view->viewport()->rect(),
+                                        fixture.legendOnViewport());
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("%1 s: %2").arg(seconds).arg(fault)));
     }
 }
 
