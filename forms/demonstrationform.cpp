@@ -4,6 +4,7 @@
 #include "forms/formparts.h"
 #include "forms/screenfit.h"
 
+#include "plot/graphcolours.h"
 #include "plot/plot.h"
 
 #include <QCheckBox>
@@ -122,7 +123,7 @@ QLabel* makeOverlay(QWidget* parent, const char* name)
     label->setForegroundRole(QPalette::WindowText);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    palette.setColor(QPalette::Window, graphColours::textGround);
     label->setPalette(palette);
     label->setMargin(4);
     label->setTextFormat(Qt::PlainText);

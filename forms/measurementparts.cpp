@@ -92,7 +92,7 @@ MeasurementLabels addMeasurementLegend(Plot* plot, const char* suffix, const QFo
     // Light enough for the curves under it to show through.
     legend->setAutoFillBackground(true);
     QPalette palette = legend->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    palette.setColor(QPalette::Window, graphColours::textGround);
     legend->setPalette(palette);
     auto* box = plot->parentWidget();
     MeasurementLabels labels{legend, createLabel(legend, ("dense_forecast" + end).toUtf8()),

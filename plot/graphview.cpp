@@ -1,5 +1,6 @@
 #include "plot/graphview.h"
 
+#include "plot/graphcolours.h"
 #include "plot/ticks/ticks.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,6 @@
 namespace {
 
 const QColor axisColour(90, 90, 90);
-// A number stands on a light ground of its own, so that a line crossing it shows through only
-// faintly and the number reads over it.
-const QColor numberGround(255, 255, 255, 200);
 
 // The ns axis's ticks stand one and a half of their labels' widths apart at least, so that
 // a graph's width shows a few of them.
@@ -126,11 +124,14 @@ void GraphView::drawForeground(QPainter* painter, const QRectF&)
     painter->resetTransform();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setFont(font());
-    // The ground reaches past the glyphs by a pixel or more, for the digits' curves that
-    // overshoot a digit's height; the ticks, drawn after it, stay whole.
+    // A number stands on a ground of its own, so that a line crossing it shows through only
+    // faintly and the number reads over it. The ground reaches past the glyphs by a pixel or
+    // more, for the digits' curves that overshoot a digit's height; the ticks, drawn after it,
+    // stay whole.
     const int margin = std::max(1, QFontMetrics(font()).capHeight() / 8);
     for (const Label& label : shown.labels)
-        painter->fillRect(label.glyphs.adjusted(-margin, -margin, margin, margin), numberGround);
+        painter->fillRect(label.glyphs.adjusted(-margin, -margin, margin, margin),
+                          graphColours::textGround);
     painter->setPen(axisColour);
     painter->drawLines(shown.ticks);
     for (const Label& label : shown.labels)
