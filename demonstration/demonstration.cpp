@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -88,6 +89,9 @@ constexpr double enlargementStep = 1.2;
 constexpr int smallestPanelPoints = 10;
 // The most steps tried; a screen stops them sooner.
 constexpr int mostEnlargementSteps = 12;
+// Digits this large a share of the screen's height read across a large hall; to reach it, the
+// texts around them may give way below the size that reads from its back.
+constexpr double largeDigitsShare = 0.03;
 // The rate is measured over the last seconds of the clock.
 constexpr double rateSeconds = 3;
 // The state is written over the box a few times a second, not in every frame.
@@ -111,6 +115,16 @@ QString measuredText(const PathStatistics& s)
     return measuredPathText(s.mean, s.standardError);
 }
 
+// The height of the label's digits in its font at that point size, as a share of the screen's
+// height.
+double digitShare(const QLabel* label, int pointSize)
+{
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    return QFontMetricsF(font, label).tightBoundingRect(QStringLiteral("0123456789")).height() /
+           label->screen()->size().height();
+}
+
 } // namespace
 
 Demonstration::Demonstration(QWidget* parent)
@@ -120,8 +134,8 @@ Demonstration::Demonstration(QWidget* parent)
       timerInterval(0), schedule(std::make_unique<FrameSchedule>()),
       pairGrid(std::make_unique<PairGrid>()), discSetUp(setUpDiscs),
       modelClock(rateSeconds * timeScale), paused(false), scale(1), resultsPointSize(0),
-      numbersPointSize(0), panelPointSize(0), resultsGraphHeight(0), largestNumber(0),
-      ticksSinceState(0), refusedPacking(0)
+      numbersPointSize(0), captionPointSize(0), panelPointSize(0), resultsGraphHeight(0),
+      largestNumber(0), ticksSinceState(0), refusedPacking(0)
 {
     ui->setupForm(this);
     fitToScreen();
@@ -168,9 +182,10 @@ Demonstration::~Demonstration()
 
 // Full screen, the whole form must lie on the screen: on a large one it is scaled up as a whole,
 // on a small one its gaps tighten, and its fonts step down where 17 points need more room than
-// the screen has. The number labels and the parameter panel follow the font, but never below the
-// size that reads from the back of the hall: the other texts give them room. Where even the
-// smallest of those leaves no room for the panel at that size, it is as large as the room allows.
+// the screen has. The number labels, the results' captions and the parameter panel follow the
+// font, but never below the size that reads from the back of the hall: the other texts give them
+// room. Where even the smallest of those leaves no room for the captions and the panel at that
+// size, they are as large as the room allows.
 void Demonstration::fitToScreen()
 {
     const QSize screenSize = screen()->size();
@@ -186,31 +201,41 @@ void Demonstration::fitToScreen()
     stepFontsDownUntil(this, fits, [this, legible] {
         ui->setValueLabelsPointSize(std::max(legible, ui->expectancy_first->font().pointSize()));
         ui->fitValueLabels(largestNumber);
+        ui->resizeCaptions(std::max(legible, ui->label_8->font().pointSize()));
         ui->setPanelPointSize(std::max(legible, ui->btn_start->font().pointSize()));
     });
-    resultsPointSize = ui->label_8->font().pointSize();
-    for (int points = ui->btn_start->font().pointSize(); points > resultsPointSize && !fits();) {
-        ui->setPanelPointSize(--points);
+    // The hints over the view keep the form's own size.
+    resultsPointSize = ui->key_hints->font().pointSize();
+    for (int captions = ui->label_8->font().pointSize(), panel = ui->btn_start->font().pointSize();
+         std::max(captions, panel) > resultsPointSize && !fits();) {
+        captions = std::max(resultsPointSize, captions - 1);
+        panel = std::max(resultsPointSize, panel - 1);
+        ui->resizeCaptions(captions);
+        ui->setPanelPointSize(panel);
         relayout(this);
     }
     numbersPointSize = ui->expectancy_first->font().pointSize();
+    captionPointSize = ui->label_8->font().pointSize();
     panelPointSize = ui->btn_start->font().pointSize();
     resultsGraphHeight = ui->plot_first->minimumHeight();
 }
 
 // Each step makes the numbers larger by enlargementStep, and the graphs by its square root as
 // far as the screen has room for them, the graphs at least as large as their legends need to be
-// legible. The other texts step down to make room: first the results' captions, to no less than
-// smallestPanelPoints, and with them the panel, to no less than reads from the back of the hall;
-// only a step that still does not fit takes the panel below that, to smallestPanelPoints too. The
-// largest step is the last at which the whole form still lies on the screen; the step reached is
-// kept for the dialogs opened after.
+// legible. The other texts step down to make room: the results' captions and the panel, to no
+// less than reads from the back of the hall. Below that they give way, first the captions and
+// then the panel, to smallestPanelPoints on a form of its own scale, only for a step the digits
+// need to reach largeDigitsShare. The largest step is the last at which the whole form still
+// lies on the screen; the step reached is kept for the dialogs opened after.
 void Demonstration::enlargeResults(int step)
 {
     const QSize screenSize = screen()->size();
-    const int smallestCaptions = std::min(resultsPointSize, qRound(smallestPanelPoints * scale));
-    const int legiblePanel = std::min(panelPointSize, legiblePointSize(this));
-    const int smallestPanel = std::min(legiblePanel, smallestCaptions);
+    const int legible = legiblePointSize(this);
+    const int legibleCaptions = std::min(captionPointSize, legible);
+    const int legiblePanel = std::min(panelPointSize, legible);
+    const int smallest = std::min(resultsPointSize, qRound(smallestPanelPoints * scale));
+    const int smallestCaptions = std::min(legibleCaptions, smallest);
+    const int smallestPanel = std::min(legiblePanel, smallest);
     const auto showAt = [this](int at, int captionPoints, int panelPoints, double graphFactor) {
         ui->enlargeResults(std::pow(enlargementStep, at), graphFactor, resultsPointSize,
                            numbersPointSize, resultsGraphHeight);
@@ -219,23 +244,29 @@ void Demonstration::enlargeResults(int step)
         ui->fitValueLabels(largestNumber);
         relayout(this);
     };
+    const auto digitsNeedStep = [this](int at) {
+        const int before = qRound(numbersPointSize * std::pow(enlargementStep, at - 1));
+        return digitShare(ui->expectancy_first, before) < largeDigitsShare;
+    };
     // A step that does not fit must not stretch the window past the screen while it is tried.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     step = std::clamp(step, 0, mostEnlargementSteps);
-    int captionPoints = resultsPointSize;
+    int captionPoints = captionPointSize;
     int panelPoints = panelPointSize;
     for (;;) {
         showAt(step, captionPoints, panelPoints, 1);
         if (step == 0 || fitsOnScreen(this, screenSize))
             break;
-        if (captionPoints > smallestCaptions || panelPoints > legiblePanel) {
-            captionPoints = std::max(smallestCaptions, captionPoints - 1);
+        if (captionPoints > legibleCaptions || panelPoints > legiblePanel) {
+            captionPoints = std::max(legibleCaptions, captionPoints - 1);
             panelPoints = std::max(legiblePanel, panelPoints - 1);
-        } else if (panelPoints > smallestPanel) {
+        } else if (captionPoints > smallestCaptions && digitsNeedStep(step)) {
+            --captionPoints;
+        } else if (panelPoints > smallestPanel && digitsNeedStep(step)) {
             --panelPoints;
         } else {
             --step;
-            captionPoints = resultsPointSize;
+            captionPoints = captionPointSize;
             panelPoints = panelPointSize;
         }
     }
@@ -243,7 +274,7 @@ void Demonstration::enlargeResults(int step)
     const int spare = screenSize.height() - layout()->totalMinimumSize().height();
     // Legends and axes that would be too small to read from the back of the hall take the
     // graphs up with them.
-    const double legibleGraph = double(legiblePointSize(this)) / resultsPointSize;
+    const double legibleGraph = double(legible) / resultsPointSize;
     const double graphFactor =
         std::min(std::max(std::sqrt(std::pow(enlargementStep, step)), legibleGraph),
                  double(resultsGraphHeight + std::max(0, spare)) / resultsGraphHeight);

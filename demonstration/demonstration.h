@@ -133,10 +133,11 @@ private:
     ModelClock modelClock;
     bool paused;
     // The form's scale on this screen; the results' fitted point size, that of their numbers,
-    // and their graph height.
+    // of their captions and of the panel, and their graph height.
     double scale;
     int resultsPointSize;
     int numbersPointSize;
+    int captionPointSize;
     int panelPointSize;
     int resultsGraphHeight;
     double largestNumber;

@@ -186,9 +186,32 @@ void MeasurementTest::valueShowsTheChoice()
     auto* choice = child<QCheckBox>("value_measured");
     QVERIFY(!choice->isChecked());
     // A gas whose tracked discs lie far from the measurement over every disc after a few
-    // frames: few paths each.
+    // frames, few paths each: the first seed whose run shows it for both species now and a frame
+    // on, since the seed that does depends on the box the view holds.
     setForm(dense);
-    startFromSeed(3);
+    const auto tellsApart = [this](int frames) {
+        for (; frames > 0; --frames, runFrames(1)) {
+            for (GasTally::Species each : {GasTally::first, GasTally::second}) {
+                const double all = dialog->runTally()->travelled(each, dialog->modelTime()).mean;
+                auto* graph = child<Plot>(each == GasTally::first ? "plot_first" : "plot_second");
+                const double blended =
+                    blendedValue(graph->forecastValue(), graph->freePaths().mean(), 0) +
+                    jitterValue;
+                if (std::abs(all - blended) <= 0.5)
+                    return false;
+            }
+        }
+        return true;
+    };
+    unsigned int seed = 1;
+    for (; seed <= 20; ++seed) {
+        startFromSeed(seed);
+        runFrames(30);
+        if (tellsApart(2))
+            break;
+    }
+    QVERIFY2(seed <= 20, "no seed tells the two apart");
+    startFromSeed(seed);
     runFrames(30);
     QTest::mouseClick(choice, Qt::LeftButton);
     if (!measured)
@@ -295,9 +318,17 @@ void MeasurementTest::exactModeKeepsDenseDiscsApart()
 {
     const auto* view = child<QGraphicsView>("view");
     const Box box = boxForView(view->width(), view->height());
-    const int count = std::min(500, int(0.8 * box.width * box.height / (2 * pi * 100)));
-    setForm({1273, 2, 10, count, 2, 10, count});
-    QVERIFY(packingFraction(RunPoint{{1273, 2, 10, count, 2, 10, count}, box}) > 0.75);
+    // Discs of radius 10 or, where the form's 500 of each would not fill the box, larger.
+    int radius = 10;
+    const auto countFilling = [&box](int r) {
+        return int(0.8 * box.width * box.height / (2 * pi * r * r));
+    };
+    while (countFilling(radius) > 500)
+        ++radius;
+    const int count = countFilling(radius);
+    const RunParameters gas{1273, 2, radius, count, 2, radius, count};
+    setForm(gas);
+    QVERIFY(packingFraction(RunPoint{gas, box}) > 0.75);
     QTest::mouseClick(exactMode(), Qt::LeftButton);
     startFromSeed(5);
     runFrames(300);

@@ -46,8 +46,9 @@ struct Gas
 // The lecture-room screens, as the desktop reports them (a screen with a device pixel ratio of
 // 2 reports half its pixels), the form font's point size on each at a ratio of 1 (a screen of
 // 3840 x 2160 shows the form of 1920 x 1080 twice as large), the forecasts' and values' point
-// size, never smaller than reads from the back of the hall, the parameter panel's, no smaller
-// either where the screen has the room, and whether it has, whether the lecturer can enlarge the
+// size, never smaller than reads from the back of the hall, that of the results' captions and
+// the parameter panel, no smaller either where the screen has the room, and whether it has,
+// whether the lecturer can enlarge the
 // results until their digits are 3 % of the screen's height, and whether it has the room for
 // graphs as tall as their legends need to read from the back of the hall.
 struct Screen
@@ -151,6 +152,11 @@ QList<const QWidget*> panelTexts(const QWidget* window)
     return texts;
 }
 
+// The results' captions: the boxes' titles with their units, the counts of paths beside them,
+// and the words that tell a forecast from a value.
+const char* const captionTexts[] = {"groupBox_5", "paths_first",  "label_8",  "label_9",
+                                    "groupBox_6", "paths_second", "label_11", "label_13"};
+
 // The first of the forecasts and values, of the texts over the view and the graphs, the axes'
 // numbers among them, and of the parameter panel's texts that is smaller on the screen than a
 // fortieth of its height, or an empty text; the graphs' and the panel's only where the screen
@@ -158,8 +164,11 @@ QList<const QWidget*> panelTexts(const QWidget* window)
 QString textTooSmall(const QWidget* window)
 {
     QList<const QWidget*> texts;
-    if (currentScreen().legiblePanel)
+    if (currentScreen().legiblePanel) {
         texts << panelTexts(window);
+        for (const char* name : captionTexts)
+            texts << window->findChild<QWidget*>(name);
+    }
     for (const char* name : numberLabels)
         texts << window->findChild<QWidget*>(name);
     for (const char* name : {"run_state", "value_measured", "exact_mode"})
@@ -548,10 +557,13 @@ void ScreensTest::demonstrationFits()
     const QString notWhole = dialogNotWhole(dialog.get());
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     // 17 points wherever they fit, and no fewer than the screen needs; the forecasts and values,
-    // and the parameter panel where the screen has the room, no smaller than reads from the back
-    // of the hall, the other texts giving them room.
-    for (const char* name : {"groupBox_5", "label_8"})
-        QCOMPARE(dialog->findChild<QWidget*>(name)->font().pointSize(), pointSize);
+    // and the results' captions and the parameter panel where the screen has the room, no
+    // smaller than reads from the back of the hall, the other texts giving them room.
+    QCOMPARE(dialog->findChild<QWidget*>("key_hints")->font().pointSize(), pointSize);
+    for (const char* name : captionTexts)
+        QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() ==
+                     currentScreen().panelPoints,
+                 name);
     for (const char* name : numberLabels)
         QVERIFY2(dialog->findChild<QWidget*>(name)->font().pointSize() ==
                      currentScreen().numberPoints,
@@ -757,21 +769,35 @@ void ScreensTest::enlargedResults()
         QVERIFY(legendPoints > pointSize);
     const QString choices = choicesFault(dialog.get());
     QVERIFY2(choices.isEmpty(), qPrintable(choices));
-    // The results' captions give way first, to 10 points on a form of its own scale; the panel
-    // with them, but below the size that reads from the back of the hall only once they can
-    // give no more.
+    // The results' captions and the panel give way to the numbers down to the size that reads
+    // from the back of the hall; below it, first the captions and then the panel, to 10 points on
+    // a form of its own scale, and only for a step that the digits need to reach 3 % of the
+    // screen's height.
     const int captionPoints = dialog->findChild<QWidget*>("label_8")->font().pointSize();
-    const int smallestCaptions = std::min(pointSize, 10 * std::max(1, pointSize / 17));
     const int panelPoints = dialog->findChild<QWidget*>("btn_start")->font().pointSize();
+    const int legibleTexts = std::min(currentScreen().panelPoints, legiblePoints(dialog.get()));
+    const int smallestTexts = std::min(legibleTexts, 10 * std::max(1, pointSize / 17));
     QVERIFY2(
-        captionPoints >= smallestCaptions && panelPoints >= smallestCaptions,
+        captionPoints >= smallestTexts && panelPoints >= smallestTexts,
         qPrintable(QString("captions %1 pt, panel %2 pt").arg(captionPoints).arg(panelPoints)));
-    const int legiblePanel = std::min(currentScreen().panelPoints, legiblePoints(dialog.get()));
-    QVERIFY2(panelPoints >= legiblePanel || captionPoints == smallestCaptions,
+    QVERIFY2(panelPoints >= legibleTexts || captionPoints == smallestTexts,
              qPrintable(QString("the panel at %1 pt, under %2, with the captions at %3 pt")
                             .arg(panelPoints)
-                            .arg(legiblePanel)
+                            .arg(legibleTexts)
                             .arg(captionPoints)));
+    QFont before = value->font();
+    before.setPointSize(
+        qRound(currentScreen().numberPoints * std::pow(1.2, resultsEnlargement - 1)));
+    const double stepBefore =
+        QFontMetricsF(before, value).tightBoundingRect("0123456789").height() / screen.height();
+    if (std::min(captionPoints, panelPoints) < legibleTexts)
+        QVERIFY2(stepBefore < 0.03,
+                 qPrintable(QString("captions %1 pt and panel %2 pt under %3 for a step past "
+                                    "digits of %4 of the height")
+                                .arg(captionPoints)
+                                .arg(panelPoints)
+                                .arg(legibleTexts)
+                                .arg(stepBefore)));
     qInfo("at the largest: graphs %d px, nm labels %d and %d; numbers %d pt, legend %d pt, "
           "choices %d pt, captions %d pt, panel %d pt, form %d pt; %s",
           graphHeight, labels[0], labels[1], numberPoints, legendPoints, choicePoints,
