@@ -145,12 +145,13 @@ void drawSweepPlot(QPainter& painter, const SweepSeries& series)
     const double top = highestValue(series);
     const Span x = paddedSpan(sweep.first, sweep.last, 0.05);
     PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.3 * top : 1);
-    const QString title =
-        series.substeps == 1
-            ? LabText::tr("Mean free path against %1, %2 frames in one sub-step each")
-            : LabText::tr("Mean free path against %1, %2 frames in %n sub-steps each", nullptr,
-                          series.substeps);
-    frame.drawFrame(title.arg(sweep.name).arg(series.frames), sweptMeaning(sweep),
+    // The count of frames takes its own plural form, apart from the sub-steps'.
+    const QString frames = LabText::tr("%n frames", nullptr, series.frames);
+    const QString title = series.substeps == 1
+                              ? LabText::tr("Mean free path against %1, %2 in one sub-step each")
+                              : LabText::tr("Mean free path against %1, %2 in %n sub-steps each",
+                                            nullptr, series.substeps);
+    frame.drawFrame(title.arg(sweep.name, frames), sweptMeaning(sweep),
                     LabText::tr("mean free path, nm"));
     for (Species species : bothSpecies)
         drawForecast(painter, frame, series, species);

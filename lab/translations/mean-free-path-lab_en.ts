@@ -48,14 +48,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../pictures/sweepplot.cpp" line="151"/>
-        <source>Mean free path against %1, %2 frames in %n sub-steps each</source>
-        <translation>
-            <numerusform>Mean free path against %1, %2 frames in %n sub-step each</numerusform>
-            <numerusform>Mean free path against %1, %2 frames in %n sub-steps each</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <location filename="../pictures/distributionplot.cpp" line="116"/>
         <source>%1, measured: %n discs</source>
         <translation>
@@ -69,6 +61,22 @@
         <translation>
             <numerusform>%1, measured: %n path</numerusform>
             <numerusform>%1, measured: %n paths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../pictures/sweepplot.cpp" line="149"/>
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../pictures/sweepplot.cpp" line="153"/>
+        <source>Mean free path against %1, %2 in %n sub-steps each</source>
+        <translation>
+            <numerusform>Mean free path against %1, %2 in %n sub-step each</numerusform>
+            <numerusform>Mean free path against %1, %2 in %n sub-steps each</numerusform>
         </translation>
     </message>
 </context>

@@ -1059,37 +1059,46 @@ The gas (whole numbers; defaults are the demonstration form&apos;s):
         <source>the discs cover %1 of the box, more than the %2 that hard discs can fill: they overlap from the start and stay tangled, and the kinetic-theory forecast, made for a dilute gas, does not hold</source>
         <translation>диски покрывают %1 ящика, больше %2, которые могут заполнить твёрдые диски: они перекрываются с самого начала и остаются сцепленными, и прогноз кинетической теории, сделанный для разреженного газа, не выполняется</translation>
     </message>
-    <message>
-        <location filename="../pictures/sweepplot.cpp" line="150"/>
-        <source>Mean free path against %1, %2 frames in one sub-step each</source>
-        <translation>Длина свободного пробега от %1; кадров — %2, по одному подшагу</translation>
-    </message>
     <message numerus="yes">
-        <location filename="../pictures/sweepplot.cpp" line="151"/>
-        <source>Mean free path against %1, %2 frames in %n sub-steps each</source>
+        <location filename="../pictures/sweepplot.cpp" line="149"/>
+        <source>%n frames</source>
         <translation>
-            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшагу</numerusform>
-            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшага</numerusform>
-            <numerusform>Длина свободного пробега от %1; кадров — %2, по %n подшагов</numerusform>
+            <numerusform>%n кадр</numerusform>
+            <numerusform>%n кадра</numerusform>
+            <numerusform>%n кадров</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="154"/>
+        <location filename="../pictures/sweepplot.cpp" line="152"/>
+        <source>Mean free path against %1, %2 in one sub-step each</source>
+        <translation>Длина свободного пробега от %1; %2, по одному подшагу</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../pictures/sweepplot.cpp" line="153"/>
+        <source>Mean free path against %1, %2 in %n sub-steps each</source>
+        <translation>
+            <numerusform>Длина свободного пробега от %1; %2, по %n подшагу</numerusform>
+            <numerusform>Длина свободного пробега от %1; %2, по %n подшага</numerusform>
+            <numerusform>Длина свободного пробега от %1; %2, по %n подшагов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../pictures/sweepplot.cpp" line="156"/>
         <source>mean free path, nm</source>
         <translation>длина свободного пробега, нм</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="172"/>
+        <location filename="../pictures/sweepplot.cpp" line="174"/>
         <source>%1, travelled, ± one standard error</source>
         <translation>%1, пройдено, ± одна стандартная ошибка</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="174"/>
+        <location filename="../pictures/sweepplot.cpp" line="176"/>
         <source>%1, straight line</source>
         <translation>%1, прямая</translation>
     </message>
     <message>
-        <location filename="../pictures/sweepplot.cpp" line="176"/>
+        <location filename="../pictures/sweepplot.cpp" line="178"/>
         <source>%1, forecast</source>
         <translation>%1, прогноз</translation>
     </message>

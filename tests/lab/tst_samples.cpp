@@ -236,6 +236,8 @@ private slots:
     void stepsOfAFrameInTheUsersLanguage();
     void countsInTheUsersLanguage_data();
     void countsInTheUsersLanguage();
+    void sweepTitleCountsFrames_data();
+    void sweepTitleCountsFrames();
     void version();
 
 private:
@@ -664,6 +666,49 @@ void SamplesTest::countsInTheUsersLanguage()
                                 language);
     QCOMPARE(run.status, 0);
     QVERIFY2(QString::fromUtf8(run.out).contains(words), run.out.constData());
+}
+
+void SamplesTest::sweepTitleCountsFrames_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("substeps");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    const QString english = QStringLiteral("C.UTF-8");
+    const QString russian = QStringLiteral("ru_RU.UTF-8");
+    QTest::newRow("1 frame") << 1 << 1 << english
+                             << "Mean free path against count1, 1 frame in one sub-step each";
+    QTest::newRow("2 frames") << 2 << 5 << english
+                              << "Mean free path against count1, 2 frames in 5 sub-steps each";
+    QTest::newRow("21 кадр") << 21 << 5 << russian
+                             << "Длина свободного пробега от count1; 21 кадр, по 5 подшагов";
+    QTest::newRow("3 кадра") << 3 << 1 << russian
+                             << "Длина свободного пробега от count1; 3 кадра, по одному подшагу";
+    QTest::newRow("11 кадров") << 11 << 2 << russian
+                               << "Длина свободного пробега от count1; 11 кадров, по 2 подшага";
+}
+
+// The sweep picture's title gives its count of frames in the form the count takes.
+void SamplesTest::sweepTitleCountsFrames()
+{
+    QFETCH(int, frames);
+    QFETCH(int, substeps);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    const QString picture =
+        folder.filePath(QStringLiteral("title-%1.svg").arg(QTest::currentDataTag()));
+    const ToolRun run = runTool({"--count2", "20", "--sweep", "count1=10:20:10", "--frames",
+                                 QString::number(frames), "--substeps", QString::number(substeps),
+                                 "--plot", picture},
+                                language);
+    QVERIFY2(run.status == 0, run.err.constData());
+    // The picture's texts in the order drawn: a line of two scripts comes in runs of each.
+    QString drawn;
+    const QString svg = QString::fromUtf8(contents(picture));
+    for (const QRegularExpressionMatch& text :
+         QRegularExpression(QStringLiteral(">([^<]*)</text>")).globalMatch(svg))
+        drawn += text.captured(1);
+    QVERIFY2(drawn.contains(title), qPrintable(title));
 }
 
 void SamplesTest::version()
