@@ -107,15 +107,20 @@ void drawHistograms(QPainter& painter, const DistributionSeries& series)
     QVector<LegendEntry> legend;
     for (Species species : bothSpecies) {
         const FittedHistogram& h = histograms[indexOf(species)];
-        if (h.samples == 0)
-            continue;
-        drawBins(painter, frame, h, unit, species);
-        drawDensity(painter, frame, h, unit, right, species);
         QColor fill = speciesColour(species);
         fill.setAlpha(50);
         const QString measured = (speed ? LabText::tr("%1, measured: %n discs", nullptr, h.samples)
                                         : LabText::tr("%1, measured: %n paths", nullptr, h.samples))
                                      .arg(speciesName(species));
+        // A species with nothing to draw still says so, so that an empty picture is not taken
+        // for a broken one.
+        if (h.samples == 0) {
+            legend << LegendEntry{measured, LegendEntry::Sign::bar,
+                                  QPen(speciesColour(species), 1.2), fill};
+            continue;
+        }
+        drawBins(painter, frame, h, unit, species);
+        drawDensity(painter, frame, h, unit, right, species);
         const QString theory = (speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; %3")
                                       : LabText::tr("%1, exponential, measured mean %2 nm; %3"))
                                    .arg(speciesName(species))

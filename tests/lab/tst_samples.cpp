@@ -238,6 +238,8 @@ private slots:
     void countsInTheUsersLanguage();
     void sweepTitleCountsFrames_data();
     void sweepTitleCountsFrames();
+    void emptyHistogramSaysSo_data();
+    void emptyHistogramSaysSo();
     void version();
 
 private:
@@ -668,6 +670,22 @@ void SamplesTest::countsInTheUsersLanguage()
     QVERIFY2(QString::fromUtf8(run.out).contains(words), run.out.constData());
 }
 
+namespace {
+
+// The texts of an SVG picture in the order drawn, run together: a line of two scripts comes in
+// runs of each.
+QString svgText(const QString& picture)
+{
+    QString drawn;
+    const QString svg = QString::fromUtf8(contents(picture));
+    for (const QRegularExpressionMatch& text :
+         QRegularExpression(QStringLiteral(">([^<]*)</text>")).globalMatch(svg))
+        drawn += text.captured(1);
+    return drawn;
+}
+
+} // namespace
+
 void SamplesTest::sweepTitleCountsFrames_data()
 {
     QTest::addColumn<int>("frames");
@@ -702,13 +720,36 @@ void SamplesTest::sweepTitleCountsFrames()
                                  "--plot", picture},
                                 language);
     QVERIFY2(run.status == 0, run.err.constData());
-    // The picture's texts in the order drawn: a line of two scripts comes in runs of each.
-    QString drawn;
-    const QString svg = QString::fromUtf8(contents(picture));
-    for (const QRegularExpressionMatch& text :
-         QRegularExpression(QStringLiteral(">([^<]*)</text>")).globalMatch(svg))
-        drawn += text.captured(1);
-    QVERIFY2(drawn.contains(title), qPrintable(title));
+    QVERIFY2(svgText(picture).contains(title), qPrintable(title));
+}
+
+void SamplesTest::emptyHistogramSaysSo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("legend");
+    QTest::newRow("no path ended")
+        << QStringList{"--count1", "1", "--count2", "0", "--histogram", "path"}
+        << QStringList{"red, measured: 0 paths", "blue, measured: 0 paths"};
+    QTest::newRow("no blue disc") << QStringList{"--count1", "30",          "--count2",
+                                                 "0",        "--histogram", "speed"}
+                                  << QStringList{"red, measured: 30 discs",
+                                                 "blue, measured: 0 discs"};
+}
+
+// A species with nothing in its histogram is named in the legend with its count of none, so
+// that a picture with nothing drawn says why.
+void SamplesTest::emptyHistogramSaysSo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, legend);
+    const QString picture =
+        folder.filePath(QStringLiteral("empty-%1.svg").arg(QTest::currentDataTag()));
+    const ToolRun run =
+        runTool(arguments + QStringList{"--frames", "5", "--plot", picture}, "C.UTF-8");
+    QVERIFY2(run.status == 0, run.err.constData());
+    const QString drawn = svgText(picture);
+    for (const QString& entry : legend)
+        QVERIFY2(drawn.contains(entry), qPrintable(entry));
 }
 
 void SamplesTest::version()
