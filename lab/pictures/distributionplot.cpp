@@ -97,13 +97,6 @@ void drawHistograms(QPainter& painter, const DistributionSeries& series)
             top = std::max(top, h.density(right * unit * i / curveSamples) * unit);
     }
     const bool speed = kind == Histogram::speed;
-    PlotFrame frame(painter, 0, right, 0, 1.1 * top);
-    frame.drawFrame(
-        speed ? LabText::tr("Speeds after %1 ns against the 2-D Maxwell distribution")
-                    .arg(series.nanoseconds)
-              : LabText::tr("Free paths (distance travelled) against the exponential distribution"),
-        speed ? LabText::tr("speed, m/s") : LabText::tr("free path, nm"),
-        speed ? LabText::tr("probability density, s/m") : LabText::tr("probability density, 1/nm"));
     QVector<LegendEntry> legend;
     for (Species species : bothSpecies) {
         const FittedHistogram& h = histograms[indexOf(species)];
@@ -112,23 +105,18 @@ void drawHistograms(QPainter& painter, const DistributionSeries& series)
         const QString measured = (speed ? LabText::tr("%1, measured: %n discs", nullptr, h.samples)
                                         : LabText::tr("%1, measured: %n paths", nullptr, h.samples))
                                      .arg(speciesName(species));
+        legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(species), 1.2),
+                              fill};
         // A species with nothing to draw still says so, so that an empty picture is not taken
         // for a broken one.
-        if (h.samples == 0) {
-            legend << LegendEntry{measured, LegendEntry::Sign::bar,
-                                  QPen(speciesColour(species), 1.2), fill};
+        if (h.samples == 0)
             continue;
-        }
-        drawBins(painter, frame, h, unit, species);
-        drawDensity(painter, frame, h, unit, right, species);
         const QString theory = (speed ? LabText::tr("%1, 2-D Maxwell, sigma %2 m/s; %3")
                                       : LabText::tr("%1, exponential, measured mean %2 nm; %3"))
                                    .arg(speciesName(species))
                                    .arg(h.scale / unit, 0, 'f', 2)
                                    .arg(fitText(h));
-        legend << LegendEntry{measured, LegendEntry::Sign::bar, QPen(speciesColour(species), 1.2),
-                              fill}
-               << LegendEntry{theory, LegendEntry::Sign::line,
+        legend << LegendEntry{theory, LegendEntry::Sign::line,
                               QPen(speciesColour(species).darker(150), 2.5, Qt::DashLine)};
     }
     if (speed && !runs.empty()) {
@@ -136,6 +124,21 @@ void drawHistograms(QPainter& painter, const DistributionSeries& series)
         for (const Distributions* run : runs)
             energy += run->meanEnergy / double(runs.size());
         legend << temperatureEntry(series.parameters, energy);
+    }
+
+    PlotFrame frame(painter, 0, right, 0, 1.1 * top, int(legend.size()));
+    frame.drawFrame(
+        speed ? LabText::tr("Speeds after %1 ns against the 2-D Maxwell distribution")
+                    .arg(series.nanoseconds)
+              : LabText::tr("Free paths (distance travelled) against the exponential distribution"),
+        speed ? LabText::tr("speed, m/s") : LabText::tr("free path, nm"),
+        speed ? LabText::tr("probability density, s/m") : LabText::tr("probability density, 1/nm"));
+    for (Species species : bothSpecies) {
+        const FittedHistogram& h = histograms[indexOf(species)];
+        if (h.samples == 0)
+            continue;
+        drawBins(painter, frame, h, unit, species);
+        drawDensity(painter, frame, h, unit, right, species);
     }
     frame.drawLegend(legend);
 }
@@ -162,21 +165,11 @@ void drawEnergies(QPainter& painter, const DistributionSeries& series)
         for (double v : *series)
             top = std::max(top, v);
     }
-    PlotFrame frame(painter, 0, e.times.empty() ? 1 : e.times.back(), 0, 1.15 * top);
-    frame.drawFrame(LabText::tr("Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu")
-                        .arg(p.massFirst)
-                        .arg(p.massSecond),
-                    LabText::tr("simulated time, ns"), LabText::tr("mean kinetic energy, yJ"));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
-    painter.drawLine(frame.at(0, e.evenShare),
-                     frame.at(e.times.empty() ? 1 : e.times.back(), e.evenShare));
+    const auto present = [&p](Species species) { return speciesOf(p)[indexOf(species)].count > 0; };
     QVector<LegendEntry> legend;
     for (Species species : bothSpecies) {
-        if (speciesOf(p)[indexOf(species)].count == 0)
+        if (!present(species))
             continue;
-        painter.setPen(QPen(speciesColour(species), 2));
-        painter.drawPath(polyline(frame, e.times, species == Species::first ? e.first : e.second));
         legend << LegendEntry{
             LabText::tr("%1, measured; last quarter %2 of the even share")
                 .arg(speciesName(species))
@@ -187,6 +180,23 @@ void drawEnergies(QPainter& painter, const DistributionSeries& series)
         LabText::tr("equipartition: the mean energy per disc, %1 yJ").arg(e.evenShare, 0, 'f', 3),
         LegendEntry::Sign::line, QPen(Qt::black, 2, Qt::DashLine)};
     legend << temperatureEntry(p, e.evenShare);
+
+    PlotFrame frame(painter, 0, e.times.empty() ? 1 : e.times.back(), 0, 1.15 * top,
+                    int(legend.size()));
+    frame.drawFrame(LabText::tr("Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu")
+                        .arg(p.massFirst)
+                        .arg(p.massSecond),
+                    LabText::tr("simulated time, ns"), LabText::tr("mean kinetic energy, yJ"));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.drawLine(frame.at(0, e.evenShare),
+                     frame.at(e.times.empty() ? 1 : e.times.back(), e.evenShare));
+    for (Species species : bothSpecies) {
+        if (!present(species))
+            continue;
+        painter.setPen(QPen(speciesColour(species), 2));
+        painter.drawPath(polyline(frame, e.times, species == Species::first ? e.first : e.second));
+    }
     frame.drawLegend(legend);
 }
 

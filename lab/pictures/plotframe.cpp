@@ -21,6 +21,15 @@ constexpr double tickLength = 6;
 
 const QColor gridColour(0xdd, 0xdd, 0xdd);
 
+// The legend: the width of an entry's sign, the gap around the entries, and the height of a line
+// of the labels' font.
+constexpr double legendSign = 30;
+constexpr double legendGap = 8;
+double legendLine(const QFontMetricsF& metrics)
+{
+    return metrics.height() + 4;
+}
+
 QFont fontOfSize(const QFont& base, int pixels)
 {
     QFont font = base;
@@ -46,12 +55,20 @@ Span paddedSpan(double first, double last, double share)
     return {first - pad, last + pad};
 }
 
-PlotFrame::PlotFrame(QPainter& painter, double xFirst, double xLast, double yFirst, double yLast)
+PlotFrame::PlotFrame(QPainter& painter, double xFirst, double xLast, double yFirst, double yLast,
+                     int legendLines)
     : painter(painter), xFirst(xFirst), xLast(xLast > xFirst ? xLast : xFirst + 1), yFirst(yFirst),
       yLast(yLast > yFirst ? yLast : yFirst + 1),
       area(marginLeft, marginTop, pictureWidth - marginLeft - marginRight,
            pictureHeight - marginTop - marginBottom)
-{}
+{
+    if (legendLines == 0)
+        return;
+    // The legend's box stands a gap below the area's top, and the values keep a gap below it.
+    const QFontMetricsF metrics(fontOfSize(painter.font(), labelPixels));
+    const double legend = legendLine(metrics) * legendLines + 3 * legendGap;
+    this->yLast = yFirst + (this->yLast - yFirst) * area.height() / (area.height() - legend);
+}
 
 QPointF PlotFrame::at(double x, double y) const
 {
@@ -111,37 +128,36 @@ void PlotFrame::drawLegend(const QVector<LegendEntry>& entries)
 {
     painter.setClipping(false);
     const QFontMetricsF metrics(painter.font());
-    constexpr double sign = 30;
-    constexpr double gap = 8;
-    const double line = metrics.height() + 4;
+    const double line = legendLine(metrics);
     double widest = 0;
     for (const LegendEntry& e : entries)
         widest = std::max(widest, metrics.horizontalAdvance(e.text));
-    const QRectF box(area.right() - widest - sign - 3 * gap, area.top() + gap,
-                     widest + sign + 2 * gap, line * entries.size() + gap);
+    const QRectF box(area.right() - widest - legendSign - 3 * legendGap, area.top() + legendGap,
+                     widest + legendSign + 2 * legendGap, line * entries.size() + legendGap);
     painter.setPen(QPen(QColor(0xaa, 0xaa, 0xaa), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(box);
     for (int i = 0; i < entries.size(); ++i) {
         const LegendEntry& e = entries[i];
-        const double middle = box.top() + gap / 2 + line * (i + 0.5);
-        const QPointF left(box.left() + gap, middle);
+        const double middle = box.top() + legendGap / 2 + line * (i + 0.5);
+        const QPointF left(box.left() + legendGap, middle);
         painter.setPen(e.pen);
         painter.setBrush(e.brush);
         switch (e.sign) {
         case LegendEntry::Sign::line:
-            painter.drawLine(left, left + QPointF(sign, 0));
+            painter.drawLine(left, left + QPointF(legendSign, 0));
             break;
         case LegendEntry::Sign::mark:
-            painter.drawLine(left + QPointF(sign / 2, -line / 2 + 2),
-                             left + QPointF(sign / 2, line / 2 - 2));
-            painter.drawEllipse(left + QPointF(sign / 2, 0), 4, 4);
+            painter.drawLine(left + QPointF(legendSign / 2, -line / 2 + 2),
+                             left + QPointF(legendSign / 2, line / 2 - 2));
+            painter.drawEllipse(left + QPointF(legendSign / 2, 0), 4, 4);
             break;
         case LegendEntry::Sign::bar:
-            painter.drawRect(QRectF(left + QPointF(4, -line / 3), QSizeF(sign - 8, 2 * line / 3)));
+            painter.drawRect(
+                QRectF(left + QPointF(4, -line / 3), QSizeF(legendSign - 8, 2 * line / 3)));
             break;
         }
         painter.setPen(Qt::black);
-        painter.drawText(left + QPointF(sign + gap, metrics.ascent() / 2 - 1), e.text);
+        painter.drawText(left + QPointF(legendSign + legendGap, metrics.ascent() / 2 - 1), e.text);
     }
 }

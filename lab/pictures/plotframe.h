@@ -34,7 +34,10 @@ struct LegendEntry
 class PlotFrame
 {
 public:
-    PlotFrame(QPainter& painter, double xFirst, double xLast, double yFirst, double yLast);
+    // With legendLines, the top of the plot is raised so that values up to yLast lie below a
+    // legend of that many lines.
+    PlotFrame(QPainter& painter, double xFirst, double xLast, double yFirst, double yLast,
+              int legendLines = 0);
 
     QPointF at(double x, double y) const;
     // The page, the grid, the axes with their ticks and titles, and the title; the painter is

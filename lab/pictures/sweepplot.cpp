@@ -144,7 +144,19 @@ void drawSweepPlot(QPainter& painter, const SweepSeries& series)
     const Sweep& sweep = series.sweep;
     const double top = highestValue(series);
     const Span x = paddedSpan(sweep.first, sweep.last, 0.05);
-    PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.3 * top : 1);
+    QVector<LegendEntry> legend;
+    for (Species species : bothSpecies) {
+        const QColor colour = speciesColour(species);
+        const QString name = speciesName(species);
+        legend << LegendEntry{LabText::tr("%1, travelled, ± one standard error").arg(name),
+                              LegendEntry::Sign::mark, QPen(colour, 1.5), QBrush(colour)}
+               << LegendEntry{LabText::tr("%1, straight line").arg(name), LegendEntry::Sign::mark,
+                              QPen(colour, 1.5), QBrush(Qt::white)}
+               << LegendEntry{LabText::tr("%1, forecast").arg(name), LegendEntry::Sign::line,
+                              QPen(colour, 2)};
+    }
+
+    PlotFrame frame(painter, x.first, x.last, 0, top > 0 ? 1.1 * top : 1, int(legend.size()));
     // The count of frames takes its own plural form, apart from the sub-steps'.
     const QString frames = LabText::tr("%n frames", nullptr, series.frames);
     const QString title = series.substeps == 1
@@ -165,17 +177,6 @@ void drawSweepPlot(QPainter& painter, const SweepSeries& series)
                      Mark::filled);
         drawMeasured(painter, frame, v, 1.5 * markSpacing, m.second.straight, Species::second,
                      Mark::open);
-    }
-    QVector<LegendEntry> legend;
-    for (Species species : bothSpecies) {
-        const QColor colour = speciesColour(species);
-        const QString name = speciesName(species);
-        legend << LegendEntry{LabText::tr("%1, travelled, ± one standard error").arg(name),
-                              LegendEntry::Sign::mark, QPen(colour, 1.5), QBrush(colour)}
-               << LegendEntry{LabText::tr("%1, straight line").arg(name), LegendEntry::Sign::mark,
-                              QPen(colour, 1.5), QBrush(Qt::white)}
-               << LegendEntry{LabText::tr("%1, forecast").arg(name), LegendEntry::Sign::line,
-                              QPen(colour, 2)};
     }
     frame.drawLegend(legend);
 }

@@ -240,6 +240,8 @@ private slots:
     void sweepTitleCountsFrames();
     void emptyHistogramSaysSo_data();
     void emptyHistogramSaysSo();
+    void legendCoversNoMark_data();
+    void legendCoversNoMark();
     void version();
 
 private:
@@ -670,22 +672,6 @@ void SamplesTest::countsInTheUsersLanguage()
     QVERIFY2(QString::fromUtf8(run.out).contains(words), run.out.constData());
 }
 
-namespace {
-
-// The texts of an SVG picture in the order drawn, run together: a line of two scripts comes in
-// runs of each.
-QString svgText(const QString& picture)
-{
-    QString drawn;
-    const QString svg = QString::fromUtf8(contents(picture));
-    for (const QRegularExpressionMatch& text :
-         QRegularExpression(QStringLiteral(">([^<]*)</text>")).globalMatch(svg))
-        drawn += text.captured(1);
-    return drawn;
-}
-
-} // namespace
-
 void SamplesTest::sweepTitleCountsFrames_data()
 {
     QTest::addColumn<int>("frames");
@@ -720,7 +706,7 @@ void SamplesTest::sweepTitleCountsFrames()
                                  "--plot", picture},
                                 language);
     QVERIFY2(run.status == 0, run.err.constData());
-    QVERIFY2(svgText(picture).contains(title), qPrintable(title));
+    QVERIFY2(svgTexts(contents(picture)).join(QString()).contains(title), qPrintable(title));
 }
 
 void SamplesTest::emptyHistogramSaysSo_data()
@@ -747,9 +733,51 @@ void SamplesTest::emptyHistogramSaysSo()
     const ToolRun run =
         runTool(arguments + QStringList{"--frames", "5", "--plot", picture}, "C.UTF-8");
     QVERIFY2(run.status == 0, run.err.constData());
-    const QString drawn = svgText(picture);
+    const QString drawn = svgTexts(contents(picture)).join(QString());
     for (const QString& entry : legend)
         QVERIFY2(drawn.contains(entry), qPrintable(entry));
+}
+
+void SamplesTest::legendCoversNoMark_data()
+{
+    QTest::addColumn<QString>("sweep");
+    // The paths grow with the box, so the last points stand highest, under the legend's corner.
+    QTest::newRow("rising") << "width=500:2000:500";
+    QTest::newRow("falling") << "count1=100:500:200";
+}
+
+// The sweep picture's legend, in the upper right corner, hides none of the points.
+void SamplesTest::legendCoversNoMark()
+{
+    QFETCH(QString, sweep);
+    const QString picture =
+        folder.filePath(QStringLiteral("legend-%1.svg").arg(QTest::currentDataTag()));
+    const ToolRun run = runTool({"--frames", "300", "--sweep", sweep, "--plot", picture});
+    QVERIFY2(run.status == 0, run.err.constData());
+    // The points are drawn before the legend, whose box is the one outlined in grey.
+    QList<QRectF> marks;
+    QRectF legend;
+    QXmlStreamReader reader(contents(picture));
+    bool greyOutline = false;
+    while (!reader.atEnd() && legend.isNull()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        const auto number = [&a](const char* name) { return a.value(name).toDouble(); };
+        if (reader.name() == QLatin1String("g"))
+            greyOutline = a.value("stroke") == QLatin1String("#aaaaaa");
+        else if (reader.name() == QLatin1String("circle"))
+            marks << QRectF(number("cx") - number("r"), number("cy") - number("r"), 2 * number("r"),
+                            2 * number("r"));
+        else if (reader.name() == QLatin1String("rect") && greyOutline)
+            legend = QRectF(number("x"), number("y"), number("width"), number("height"));
+    }
+    QVERIFY(!legend.isNull());
+    QVERIFY(marks.size() >= 12);
+    for (const QRectF& mark : marks)
+        QVERIFY2(
+            !legend.intersects(mark),
+            qPrintable(QString("a point at %1, %2").arg(mark.center().x()).arg(mark.center().y())));
 }
 
 void SamplesTest::version()
