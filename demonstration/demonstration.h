@@ -132,8 +132,9 @@ private:
     DiscSetUp discSetUp;
     ModelClock modelClock;
     bool paused;
-    // The form's scale on this screen; the results' fitted point size, that of their numbers,
-    // of their captions and of the panel, and their graph height.
+    // The form's scale on this screen; its fitted point size, from which the legends and the
+    // texts over the view grow; that of the numbers, of the results' captions and of the panel;
+    // and the graphs' height.
     double scale;
     int resultsPointSize;
     int numbersPointSize;

@@ -181,16 +181,15 @@ void drawEnergies(QPainter& painter, const DistributionSeries& series)
         LegendEntry::Sign::line, QPen(Qt::black, 2, Qt::DashLine)};
     legend << temperatureEntry(p, e.evenShare);
 
-    PlotFrame frame(painter, 0, e.times.empty() ? 1 : e.times.back(), 0, 1.15 * top,
-                    int(legend.size()));
+    const double last = e.times.empty() ? 1 : e.times.back();
+    PlotFrame frame(painter, 0, last, 0, 1.15 * top, int(legend.size()));
     frame.drawFrame(LabText::tr("Mean kinetic energy per disc against time, m1 %1 amu, m2 %2 amu")
                         .arg(p.massFirst)
                         .arg(p.massSecond),
                     LabText::tr("simulated time, ns"), LabText::tr("mean kinetic energy, yJ"));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
-    painter.drawLine(frame.at(0, e.evenShare),
-                     frame.at(e.times.empty() ? 1 : e.times.back(), e.evenShare));
+    painter.drawLine(frame.at(0, e.evenShare), frame.at(last, e.evenShare));
     for (Species species : bothSpecies) {
         if (!present(species))
             continue;
